@@ -1,0 +1,51 @@
+#pragma once
+
+// The reckoning: four entries to four weights, their sum to a score, the score
+// to a verse. All texts are UTF-8 and compared byte for byte.
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace orvanel {
+
+// Which table GetWeight searches. Any other value names no table.
+enum TWeightKind : int { wkYear = 0, wkMonth = 1, wkDay = 2, wkHour = 3 };
+
+// Strips the bytes 0 to 32 (control characters and the ASCII space) from both
+// ends and nothing else: the ideographic space, the no-break space and every
+// other byte of 128 or above stay, so does anything inside the text.
+// The result views into `text`.
+[[nodiscard]] constexpr std::string_view Trim(std::string_view text) noexcept {
+    const auto isTrimmed = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    while (!text.empty() && isTrimmed(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isTrimmed(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// The weight of the row named exactly `text` in the table of `kind`, or 0 when
+// no row is so named or `kind` names no table.
+[[nodiscard]] int GetWeight(std::string_view text, TWeightKind kind) noexcept;
+
+// Year, month, day and hour weights, in that order.
+using TWeights = std::array<int, 4>;
+
+// Weighs year, month, day and hour texts, in that order. The texts are taken
+// as they are: trimming is the caller's business.
+[[nodiscard]] TWeights WeighEntries(const std::array<std::string_view, 4>& texts) noexcept;
+
+[[nodiscard]] constexpr int Score(const TWeights& weights) noexcept {
+    return weights[wkYear] + weights[wkMonth] + weights[wkDay] + weights[wkHour];
+}
+
+// The verse for `score`, or nothing for a score outside 21..72.
+[[nodiscard]] std::optional<std::string_view> FindVerse(int score) noexcept;
+
+// The clock span of the period named exactly `name`, or nothing.
+[[nodiscard]] std::optional<std::string_view> FindSpan(std::string_view name) noexcept;
+
+}  // namespace orvanel

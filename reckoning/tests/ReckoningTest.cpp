@@ -1,0 +1,144 @@
+#include "ConstUnits.h"
+#include "Reckoning.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+namespace orvanel {
+namespace {
+
+struct TWeightCase {
+    const char* label;
+    std::string_view text;
+    int kind;
+    int expected;
+};
+
+class GetWeightTest : public testing::TestWithParam<TWeightCase> {};
+
+TEST_P(GetWeightTest, FindsTheExactName) {
+    EXPECT_EQ(GetWeight(GetParam().text, static_cast<TWeightKind>(GetParam().kind)),
+              GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GetWeightTest,
+    testing::Values(
+        TWeightCase{"first_year", "1941", wkYear, 6},
+        TWeightCase{"highest_year", "1978", wkYear, 19},
+        TWeightCase{"last_year", "2000", wkYear, 12},
+        TWeightCase{"year_before_range", "1940", wkYear, 0},
+        TWeightCase{"year_after_range", "2001", wkYear, 0},
+        TWeightCase{"year_prefix", "194", wkYear, 0},
+        TWeightCase{"full_width_digits", "１９４１", wkYear, 0},
+        TWeightCase{"year_with_spaces", " 1941 ", wkYear, 0},
+        TWeightCase{"year_with_ideographic_space", "1941\u3000", wkYear, 0},
+        TWeightCase{"month", "三月", wkMonth, 18},
+        TWeightCase{"last_month", "十二月", wkMonth, 5},
+        TWeightCase{"month_without_yue", "三", wkMonth, 0},
+        TWeightCase{"day", "十八", wkDay, 18},
+        TWeightCase{"day_20_as_written", "廿十", wkDay, 15},
+        TWeightCase{"day_20_usual_spelling", "二十", wkDay, 0},
+        TWeightCase{"hour_across_midnight", "子时", wkHour, 16},
+        TWeightCase{"hour_6_as_written", "已时", wkHour, 16},
+        TWeightCase{"hour_6_usual_spelling", "巳时", wkHour, 0},
+        TWeightCase{"hour_with_inner_ideographic_space", "子\u3000时", wkHour, 0},
+        TWeightCase{"empty_text", "", wkYear, 0},
+        TWeightCase{"name_of_another_table", "正月", wkYear, 0},
+        TWeightCase{"year_as_hour", "1941", wkHour, 0},
+        TWeightCase{"kind_4", "1941", 4, 0},
+        TWeightCase{"kind_minus_1", "1941", -1, 0},
+        TWeightCase{"kind_max", "子时", INT_MAX, 0},
+        TWeightCase{"kind_min", "子时", INT_MIN, 0}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// Each name of each weight table gives its own weight, in its own table only.
+TEST(GetWeightTest, EveryRowGivesItsWeight) {
+    const auto check = [](const auto& table, std::size_t weightColumn, TWeightKind kind) {
+        for (const auto& row : table) {
+            EXPECT_EQ(GetWeight(row[column::Name], kind), NumberValue(row[weightColumn]))
+                << row[column::Name];
+            EXPECT_EQ(GetWeight(row[column::Name], static_cast<TWeightKind>((kind + 1) % 4)), 0)
+                << row[column::Name];
+        }
+    };
+    check(YearTable, column::Weight, wkYear);
+    check(MonthTable, column::Weight, wkMonth);
+    check(DayTable, column::Weight, wkDay);
+    check(HourTable, column::HourWeight, wkHour);
+}
+
+class FindVerseTest : public testing::TestWithParam<int> {};
+
+TEST_P(FindVerseTest, OutsideTheTableThereIsNoVerse) {
+    EXPECT_EQ(FindVerse(GetParam()), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scores, FindVerseTest, testing::Values(INT_MIN, -1, 0, 20, 73, INT_MAX));
+
+TEST(FindVerseTest, EveryScoreOfTheTableFindsItsRow) {
+    for (const auto& row : VerseTable) {
+        EXPECT_EQ(FindVerse(NumberValue(row[column::Score])), row[column::Verse]);
+    }
+}
+
+struct TReckonCase {
+    const char* label;
+    std::array<std::string_view, 4> texts;
+    TWeights weights;
+    std::optional<std::string_view> verse;
+};
+
+class ReckonTest : public testing::TestWithParam<TReckonCase> {};
+
+TEST_P(ReckonTest, WeighsScoresAndFindsTheVerse) {
+    const TWeights weights = WeighEntries(GetParam().texts);
+    EXPECT_EQ(weights, GetParam().weights);
+    EXPECT_EQ(FindVerse(Score(weights)), GetParam().verse);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReckonTest,
+    testing::Values(
+        TReckonCase{"first_entries_33",
+                    {"1941", "正月", "初一", "子时"},
+                    {6, 6, 5, 16},
+                    "早年做事事难成，百计徒劳枉费心，半世自如流水去，后来运到始得金"},
+        TReckonCase{"smallest_21",
+                    {"1944", "五月", "初一", "丑时"},
+                    {5, 5, 5, 6},
+                    "短命非业谓大凶，平生灾难事重重，凶祸频临限逆境，终世困苦事不成."},
+        TReckonCase{"largest_71",
+                    {"1978", "三月", "十八", "子时"},
+                    {19, 18, 18, 16},
+                    "此名生来大不同，公侯卿相在其中，一生自有逍遥福，富贵荣华极品隆"},
+        TReckonCase{"unknown_year_still_finds_27",
+                    {"2001", "正月", "初一", "子时"},
+                    {0, 6, 5, 16},
+                    "一生做事少商量，难靠祖宗作主张，独马单枪空作去，早年晚岁总无长"},
+        TReckonCase{"nothing_matches", {"x", "y", "", " "}, {0, 0, 0, 0}, std::nullopt},
+        TReckonCase{"untrimmed_texts_match_nothing",
+                    {" 1941", "正月 ", "\t初一", "子时\n"},
+                    {0, 0, 0, 0},
+                    std::nullopt}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+class FindSpanTest : public testing::TestWithParam<std::pair<std::string_view, std::optional<std::string_view>>> {};
+
+TEST_P(FindSpanTest, NamesTheClockSpan) {
+    EXPECT_EQ(FindSpan(GetParam().first), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FindSpanTest,
+    testing::Values(std::pair{std::string_view("子时"), std::optional<std::string_view>("23：00--1：00")},
+                    std::pair{std::string_view("已时"), std::optional<std::string_view>("9：00--11：00")},
+                    std::pair{std::string_view("亥时"), std::optional<std::string_view>("21：00--23：00")},
+                    std::pair{std::string_view("巳时"), std::optional<std::string_view>()},
+                    std::pair{std::string_view(" 子时"), std::optional<std::string_view>()},
+                    std::pair{std::string_view(""), std::optional<std::string_view>()}));
+
+}  // namespace
+}  // namespace orvanel
