@@ -1,3 +1,12 @@
-int main() {
-    return 0;
+#include "Toolkit.h"
+#include "mainUnit.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    SpeakChinese(application);
+    TForm1 Form1;
+    Form1.show();
+    return QApplication::exec();
 }

@@ -1,0 +1,20 @@
+#pragma once
+
+// The one crossing between Qt's UTF-16 strings and the core's UTF-8 texts.
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace orvanel {
+
+[[nodiscard]] inline std::string ToUtf8(const QString& text) {
+    return text.toStdString();
+}
+
+[[nodiscard]] inline QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace orvanel

@@ -1,0 +1,201 @@
+#include "mainUnit.h"
+
+#include "ConstUnits.h"
+#include "Reckoning.h"
+#include "Utf8.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include <array>
+
+using namespace orvanel;
+
+namespace {
+
+// The window was laid out with "MS Sans Serif" and "WST_Fren"; where they are
+// missing, the CJK face stands in for every glyph, so Latin and Chinese share
+// one size and weight.
+QFont WindowFont(const QString& family, int pixelSize, bool bold) {
+    QFont font;
+    font.setFamilies({family, QStringLiteral("Noto Sans CJK SC")});
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(WindowFont(QStringLiteral("MS Sans Serif"), 11, true));
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+QComboBox* MakeList(QWidget* parent, const char* name, const QString& spokenName,
+                    const QFont& font, QRect geometry) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setEditable(true);
+    // The lists offer the tables' entries and nothing else: Enter must not
+    // add what was typed.
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setFont(font);
+    list->setGeometry(geometry);
+    list->setAccessibleName(spokenName);
+    return list;
+}
+
+template <std::size_t Rows, std::size_t Columns>
+void AppendNames(QComboBox* list, const TTextTable<Rows, Columns>& table) {
+    for (const auto& row : table) {
+        list->addItem(FromUtf8(row[column::Name]));
+    }
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent),
+      ComboYear(MakeList(this, "ComboYear", QStringLiteral("年份"),
+                         WindowFont(QStringLiteral("WST_Fren"), 11, false), {56, 16, 73, 20})),
+      ComboMon(MakeList(this, "ComboMon", QStringLiteral("月份"),
+                        WindowFont(QStringLiteral("MS Sans Serif"), 11, true), {192, 16, 57, 21})),
+      Label1(MakeLabel(this, "Label1", QStringLiteral("年份："), {8, 16})),
+      Label2(MakeLabel(this, "Label2", QStringLiteral("月份："), {144, 16})),
+      Label3(MakeLabel(this, "Label3", QStringLiteral("出生日："), {256, 16})),
+      Comboday(MakeList(this, "Comboday", QStringLiteral("出生日"),
+                        WindowFont(QStringLiteral("MS Sans Serif"), 11, true), {312, 16, 57, 21})),
+      Label4(MakeLabel(this, "Label4", QStringLiteral("时辰："), {376, 16})),
+      Combotime(MakeList(this, "Combotime", QStringLiteral("时辰"),
+                         WindowFont(QStringLiteral("MS Sans Serif"), 11, true), {440, 16, 49, 21})),
+      Button1(new QPushButton(QStringLiteral("计  算"), this)),
+      Label5(new QLabel(this)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Orvanel"));
+    // A fixed dialog frame: caption, system menu and close box only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFont(WindowFont(QStringLiteral("MS Sans Serif"), 11, false));
+    setFixedSize(597, 86);
+
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(504, 16, 81, 25);
+    // Outside a dialog Qt's push buttons ignore Enter; this one takes it while
+    // it has the focus, and there is no default button to take it elsewhere.
+    Button1->setAutoDefault(true);
+
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setFont(WindowFont(QStringLiteral("MS Sans Serif"), 12, true));
+    Label5->setGeometry(0, 53, 597, 33);
+    Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label5->setWordWrap(false);
+    Label5->setAccessibleName(QStringLiteral("结果"));
+
+    setTabOrder(ComboYear, ComboMon);
+    setTabOrder(ComboMon, Comboday);
+    setTabOrder(Comboday, Combotime);
+    setTabOrder(Combotime, Button1);
+
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                    screen()->geometry()));
+
+    FormCreate();
+
+    // Bound after the lists are filled, so that filling them is no change.
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Combotime, &QComboBox::editTextChanged, this, &TForm1::CombotimeChange);
+}
+
+void TForm1::FormCreate() {
+    AppendNames(ComboYear, YearTable);
+    AppendNames(ComboMon, MonthTable);
+    AppendNames(Comboday, DayTable);
+    AppendNames(Combotime, HourTable);
+    // Qt selects the first item added to a list; the lists start blank.
+    for (QComboBox* list : {ComboYear, ComboMon, Comboday, Combotime}) {
+        list->setCurrentIndex(-1);
+        list->clearEditText();
+    }
+}
+
+void TForm1::Button1Click() {
+    const std::array<QComboBox*, 4> lists{ComboYear, ComboMon, Comboday, Combotime};
+    for (const QComboBox* list : lists) {
+        if (list->currentText().isEmpty()) {
+            QMessageBox warning(QMessageBox::NoIcon, QStringLiteral("警告"),
+                                QStringLiteral("请选择所有的条件！"), QMessageBox::Ok, this);
+            warning.exec();
+            return;
+        }
+    }
+
+    std::array<std::string, 4> texts;
+    std::array<std::string_view, 4> trimmed;
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        texts[i] = ToUtf8(lists[i]->currentText());
+        trimmed[i] = Trim(texts[i]);
+    }
+    if (const auto verse = FindVerse(Score(WeighEntries(trimmed)))) {
+        ShowVerse(FromUtf8(*verse));
+    }
+}
+
+void TForm1::ShowVerse(const QString& verse) {
+    Label5->setText(verse);
+    // A label's text reaches screen readers only through its name.
+    Label5->setAccessibleName(verse);
+}
+
+void TForm1::CombotimeChange() {
+    UpdateHourHint();
+}
+
+void TForm1::FormMouseUp() {
+    UpdateHourHint();
+}
+
+void TForm1::UpdateHourHint() {
+    const std::string text = ToUtf8(Combotime->currentText());
+    if (const auto span = FindSpan(Trim(text))) {
+        Combotime->setToolTip(QStringLiteral("时间为") + FromUtf8(*span));
+    }
+}
+
+bool TForm1::IsBareSurface(QPoint pos) const {
+    return rect().contains(pos) && childAt(pos) == nullptr;
+}
+
+// Qt hands a release to the widget that took the press, and lets labels pass
+// both on to the window. The window answers as a classic dialog does: a left
+// press holds the mouse for whatever was under it until the release, so the
+// release counts wherever it happens if the press was on the bare surface and
+// nowhere if it was on a label or control; a release of another button, with
+// no left press holding the mouse, counts where it lands.
+void TForm1::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        leftHold_ = IsBareSurface(event->position().toPoint()) ? TMouseHold::Surface
+                                                                : TMouseHold::Child;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent* event) {
+    const TMouseHold hold = leftHold_;
+    if (event->button() == Qt::LeftButton) {
+        leftHold_ = TMouseHold::None;
+    }
+    const bool counts = hold == TMouseHold::Surface ||
+                        (hold == TMouseHold::None && event->button() != Qt::LeftButton &&
+                         IsBareSurface(event->position().toPoint()));
+    if (counts) {
+        FormMouseUp();
+    }
+    QWidget::mouseReleaseEvent(event);
+}

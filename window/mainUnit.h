@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+// The program's one window: four lists, the Calculate button and the result
+// line. Controls are public, as the window's design names them, so that tests
+// and screen readers reach them by name.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    QComboBox* const ComboYear;
+    QComboBox* const ComboMon;
+    QLabel* const Label1;
+    QLabel* const Label2;
+    QLabel* const Label3;
+    QComboBox* const Comboday;
+    QLabel* const Label4;
+    QComboBox* const Combotime;
+    QPushButton* const Button1;
+    QLabel* const Label5;
+
+    void FormCreate();
+    void Button1Click();
+    void CombotimeChange();
+    void FormMouseUp();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void UpdateHourHint();
+    void ShowVerse(const QString& verse);
+    [[nodiscard]] bool IsBareSurface(QPoint pos) const;
+
+    // What a left press held the mouse for, until its release.
+    enum class TMouseHold { None, Surface, Child };
+    TMouseHold leftHold_ = TMouseHold::None;
+};

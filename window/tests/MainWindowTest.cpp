@@ -1,0 +1,597 @@
+#include "ConstUnits.h"
+#include "Toolkit.h"
+#include "Utf8.h"
+#include "mainUnit.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace orvanel;
+
+namespace {
+
+const QString kVerse33 = QStringLiteral("早年做事事难成，百计徒劳枉费心，半世自如流水去，后来运到始得金");
+const QString kVerse27 = QStringLiteral("一生做事少商量，难靠祖宗作主张，独马单枪空作去，早年晚岁总无长");
+const QString kVerse21 = QStringLiteral("短命非业谓大凶，平生灾难事重重，凶祸频临限逆境，终世困苦事不成.");
+const QString kVerse71 = QStringLiteral("此名生来大不同，公侯卿相在其中，一生自有逍遥福，富贵荣华极品隆");
+const QString kMidnightHint = QStringLiteral("时间为23：00--1：00");
+
+template <std::size_t Rows, std::size_t Columns>
+QStringList NamesOf(const TTextTable<Rows, Columns>& table) {
+    QStringList names;
+    for (const auto& row : table) {
+        names << FromUtf8(row[column::Name]);
+    }
+    return names;
+}
+
+QStringList ItemsOf(const QComboBox* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) {
+        items << list->itemText(i);
+    }
+    return items;
+}
+
+// What a warning box showed, as seen while it was open.
+struct TSeenBox {
+    QString title;
+    QString text;
+    QStringList buttons;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool modal = false;
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void listsStartFilledAndBlank_data();
+    void listsStartFilledAndBlank();
+    void windowSettings();
+    void controlGeometry_data();
+    void controlGeometry();
+    void tabOrder();
+
+    void calculate_data();
+    void calculate();
+    void warningBox();
+
+    void enterInAListAddsNothingAndDoesNotCalculate_data();
+    void enterInAListAddsNothingAndDoesNotCalculate();
+    void keysOnTheButton_data();
+    void keysOnTheButton();
+    void escapeDoesNothing();
+
+    void hintStartsEmpty();
+    void hintByPicking_data();
+    void hintByPicking();
+    void hintByTyping_data();
+    void hintByTyping();
+    void hintFromMouseReleases_data();
+    void hintFromMouseReleases();
+
+    void accessibleNames_data();
+    void accessibleNames();
+    void resultLineSpeaksTheVerse();
+
+private:
+    void Paste(QComboBox* list, const QString& text);
+    void Type(QComboBox* list, const QString& text);
+    void Pick(QComboBox* list, int row);
+    void Fill(const QStringList& texts);
+    void ClickButton1();
+    QWidget* Named(const QString& name) const;
+
+    std::unique_ptr<TForm1> form_;
+    QList<TSeenBox> seenBoxes_;
+    QTimer boxWatcher_;
+};
+
+void MainWindowTest::initTestCase() {
+    SpeakChinese(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+
+    // Answers every modal box the window opens: notes what it showed, then
+    // presses its first button as a user would.
+    boxWatcher_.setInterval(5);
+    connect(&boxWatcher_, &QTimer::timeout, this, [this] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible() || box->property("seen").toBool()) {
+            return;
+        }
+        box->setProperty("seen", true);
+        TSeenBox seen{box->windowTitle(), box->text(), {}, box->icon(), box->isModal()};
+        for (QAbstractButton* button : box->buttons()) {
+            seen.buttons << button->text();
+        }
+        seenBoxes_ << seen;
+        QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
+    });
+    boxWatcher_.start();
+}
+
+void MainWindowTest::init() {
+    form_ = std::make_unique<TForm1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    seenBoxes_.clear();
+}
+
+void MainWindowTest::cleanup() {
+    form_.reset();
+}
+
+QWidget* MainWindowTest::Named(const QString& name) const {
+    if (name == QLatin1String("Form1")) {
+        return form_.get();
+    }
+    return form_->findChild<QWidget*>(name);
+}
+
+// Replaces the list's edit text through the clipboard, so that any text,
+// control characters included, arrives exactly and without completion.
+void MainWindowTest::Paste(QComboBox* list, const QString& text) {
+    QTest::mouseClick(list->lineEdit(), Qt::LeftButton);
+    QTest::keyClick(list->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(list->lineEdit(), Qt::Key_Delete);
+    if (!text.isEmpty()) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(list->lineEdit(), Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(list->currentText(), text);
+}
+
+// Types key by key, with the list's completion at work.
+void MainWindowTest::Type(QComboBox* list, const QString& text) {
+    QTest::mouseClick(list->lineEdit(), Qt::LeftButton);
+    QTest::keyClick(list->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(list->lineEdit(), Qt::Key_Delete);
+    // One key event a character, each carrying its text, as a keyboard or an
+    // input method delivers them.
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Click, list->lineEdit(), Qt::Key_unknown, QString(c), {});
+    }
+}
+
+// Opens the drop-down with a click on its arrow and clicks the item.
+void MainWindowTest::Pick(QComboBox* list, int row) {
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(list->width() - 6, list->height() / 2));
+    QAbstractItemView* view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    const QModelIndex index = view->model()->index(row, 0);
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    QTRY_VERIFY(!view->isVisible());
+}
+
+void MainWindowTest::Fill(const QStringList& texts) {
+    const std::array<QComboBox*, 4> lists{form_->ComboYear, form_->ComboMon, form_->Comboday,
+                                          form_->Combotime};
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        Paste(lists[i], texts.value(static_cast<qsizetype>(i)));
+    }
+}
+
+void MainWindowTest::ClickButton1() {
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+void MainWindowTest::listsStartFilledAndBlank_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("year list holds 1941 to 2000") << "ComboYear" << NamesOf(YearTable);
+    QTest::newRow("month list holds 正月 to 十二月") << "ComboMon" << NamesOf(MonthTable);
+    QTest::newRow("day list holds 初一 to 三十") << "Comboday" << NamesOf(DayTable);
+    QTest::newRow("hour list holds 子时 to 亥时") << "Combotime" << NamesOf(HourTable);
+}
+
+void MainWindowTest::listsStartFilledAndBlank() {
+    QFETCH(QString, name);
+    QFETCH(QStringList, items);
+    auto* list = qobject_cast<QComboBox*>(Named(name));
+    QVERIFY(list != nullptr);
+    QCOMPARE(ItemsOf(list), items);
+    QCOMPARE(list->currentIndex(), -1);
+    QCOMPARE(list->currentText(), QString());
+    QVERIFY(list->isEditable());
+    QCOMPARE(list->toolTip(), QString());
+}
+
+void MainWindowTest::windowSettings() {
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Orvanel"));
+    QCOMPARE(form_->size(), QSize(597, 86));
+    QCOMPARE(form_->minimumSize(), QSize(597, 86));
+    QCOMPARE(form_->maximumSize(), QSize(597, 86));
+    const Qt::WindowFlags flags = form_->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(form_->Button1->text(), QStringLiteral("计  算"));
+    QCOMPARE(form_->Label1->text(), QStringLiteral("年份："));
+    QCOMPARE(form_->Label2->text(), QStringLiteral("月份："));
+    QCOMPARE(form_->Label3->text(), QStringLiteral("出生日："));
+    QCOMPARE(form_->Label4->text(), QStringLiteral("时辰："));
+    QCOMPARE(form_->Label5->text(), QString());
+    QVERIFY(form_->Label5->font().bold());
+    QCOMPARE(form_->Label5->font().pixelSize(), 12);
+    QVERIFY(form_->Label5->alignment().testFlag(Qt::AlignHCenter));
+    QVERIFY(!form_->Label5->wordWrap());
+
+    const QRect screen = form_->screen()->geometry();
+    QVERIFY(qAbs(form_->geometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(form_->geometry().center().y() - screen.center().y()) <= 1);
+}
+
+void MainWindowTest::controlGeometry_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("ComboYear") << "ComboYear" << QRect(56, 16, 73, 20) << false;
+    QTest::newRow("ComboMon") << "ComboMon" << QRect(192, 16, 57, 21) << true;
+    QTest::newRow("Comboday") << "Comboday" << QRect(312, 16, 57, 21) << true;
+    QTest::newRow("Combotime") << "Combotime" << QRect(440, 16, 49, 21) << true;
+    QTest::newRow("Button1") << "Button1" << QRect(504, 16, 81, 25) << false;
+    QTest::newRow("Label5") << "Label5" << QRect(0, 53, 597, 33) << true;
+    // Labels that fit their text: only the corner is fixed.
+    QTest::newRow("Label1") << "Label1" << QRect(8, 16, -1, -1) << true;
+    QTest::newRow("Label2") << "Label2" << QRect(144, 16, -1, -1) << true;
+    QTest::newRow("Label3") << "Label3" << QRect(256, 16, -1, -1) << true;
+    QTest::newRow("Label4") << "Label4" << QRect(376, 16, -1, -1) << true;
+}
+
+void MainWindowTest::controlGeometry() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(bool, bold);
+    QWidget* widget = Named(name);
+    QVERIFY(widget != nullptr);
+    QCOMPARE(widget->parentWidget(), form_.get());
+    QCOMPARE(widget->pos(), geometry.topLeft());
+    if (geometry.isValid()) {
+        QCOMPARE(widget->size(), geometry.size());
+    } else {
+        QCOMPARE(widget->size(), widget->sizeHint());
+    }
+    QCOMPARE(widget->font().bold(), bold);
+}
+
+void MainWindowTest::tabOrder() {
+    form_->ComboYear->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), form_->ComboYear);
+    const QList<QWidget*> order{form_->ComboMon, form_->Comboday, form_->Combotime, form_->Button1,
+                                form_->ComboYear};
+    for (QWidget* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(focus == next || focus->parentWidget() == next,
+                 qPrintable(focus->objectName() + " instead of " + next->objectName()));
+    }
+}
+
+void MainWindowTest::calculate_data() {
+    QTest::addColumn<bool>("verseShownBefore");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("warnings");
+    QTest::addColumn<QString>("result");
+
+    const QStringList first{"1941", "正月", "初一", "子时"};
+    QTest::newRow("all lists empty warn once") << false << QStringList{"", "", "", ""} << 1 << "";
+    QTest::newRow("an empty year warns") << false << QStringList{"", "正月", "初一", "子时"} << 1 << "";
+    QTest::newRow("an empty hour warns and keeps the verse")
+        << true << QStringList{"1941", "正月", "初一", ""} << 1 << kVerse33;
+    QTest::newRow("first entries show the verse for 33") << false << first << 0 << kVerse33;
+    QTest::newRow("smallest score 21") << false << QStringList{"1944", "五月", "初一", "丑时"} << 0
+                                       << kVerse21;
+    QTest::newRow("largest score 71") << false << QStringList{"1978", "三月", "十八", "子时"} << 0
+                                      << kVerse71;
+    QTest::newRow("spaces around the year are trimmed")
+        << false << QStringList{"  1941  ", "正月", "初一", "子时"} << 0 << kVerse33;
+    QTest::newRow("tabs and controls around every text are trimmed")
+        << false << QStringList{"\t1941\x01", "\x1f正月 ", " 初一\t", "\x02子时"} << 0 << kVerse33;
+    QTest::newRow("a year of spaces passes the check and counts 0")
+        << false << QStringList{"   ", "正月", "初一", "子时"} << 0 << kVerse27;
+    QTest::newRow("an ideographic space is not trimmed")
+        << false << QStringList{"\u30001941", "正月", "初一", "子时"} << 0 << kVerse27;
+    QTest::newRow("a no-break space is not trimmed")
+        << false << QStringList{"1941\u00a0", "正月", "初一", "子时"} << 0 << kVerse27;
+    QTest::newRow("a year outside the list counts 0")
+        << false << QStringList{"2001", "正月", "初一", "子时"} << 0 << kVerse27;
+    QTest::newRow("已时 counts as written") << false << QStringList{"1941", "正月", "初一", "已时"}
+                                           << 0 << kVerse33;
+    QTest::newRow("巳时 counts 0 and finds no verse")
+        << false << QStringList{"1941", "正月", "初一", "巳时"} << 0 << "";
+    QTest::newRow("no match keeps the earlier verse")
+        << true << QStringList{"x", "y", "z", "w"} << 0 << kVerse33;
+    QTest::newRow("no match leaves the line blank") << false << QStringList{"x", "y", "z", "w"} << 0
+                                                    << "";
+    QTest::newRow("a new verse replaces the old")
+        << true << QStringList{"1944", "五月", "初一", "丑时"} << 0 << kVerse21;
+}
+
+void MainWindowTest::calculate() {
+    QFETCH(bool, verseShownBefore);
+    QFETCH(QStringList, texts);
+    QFETCH(int, warnings);
+    QFETCH(QString, result);
+
+    if (verseShownBefore) {
+        Fill({"1941", "正月", "初一", "子时"});
+        ClickButton1();
+        QCOMPARE(form_->Label5->text(), kVerse33);
+    }
+    Fill(texts);
+    ClickButton1();
+    QCOMPARE(seenBoxes_.size(), warnings);
+    QCOMPARE(form_->Label5->text(), result);
+    // Calculating changes no list.
+    QCOMPARE(ItemsOf(form_->ComboYear), NamesOf(YearTable));
+    QCOMPARE(form_->ComboYear->currentText(), texts.value(0));
+}
+
+void MainWindowTest::warningBox() {
+    ClickButton1();
+    QCOMPARE(seenBoxes_.size(), 1);
+    const TSeenBox& box = seenBoxes_.first();
+    QCOMPARE(box.title, QStringLiteral("警告"));
+    QCOMPARE(box.text, QStringLiteral("请选择所有的条件！"));
+    QCOMPARE(box.buttons, QStringList{QStringLiteral("确定")});
+    QCOMPARE(box.icon, QMessageBox::NoIcon);
+    QVERIFY(box.modal);
+    QCOMPARE(form_->Label5->text(), QString());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void MainWindowTest::enterInAListAddsNothingAndDoesNotCalculate_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("new year") << "ComboYear" << "2024";
+    QTest::newRow("listed year") << "ComboYear" << "1941";
+    QTest::newRow("new month") << "ComboMon" << "闰六月";
+    QTest::newRow("new day") << "Comboday" << "二十";
+    QTest::newRow("new hour") << "Combotime" << "巳时";
+    QTest::newRow("blank hour") << "Combotime" << "";
+}
+
+void MainWindowTest::enterInAListAddsNothingAndDoesNotCalculate() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    auto* list = qobject_cast<QComboBox*>(Named(name));
+    const QStringList before = ItemsOf(list);
+    Paste(list, text);
+    QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(list->lineEdit(), Qt::Key_Enter);
+    QCoreApplication::processEvents();
+    QCOMPARE(ItemsOf(list), before);
+    QCOMPARE(seenBoxes_.size(), 0);
+    QCOMPARE(form_->Label5->text(), QString());
+    QVERIFY(form_->isVisible());
+}
+
+void MainWindowTest::keysOnTheButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("filled");
+    QTest::addColumn<int>("warnings");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("Return on the button warns when empty") << int(Qt::Key_Return) << false << 1 << "";
+    QTest::newRow("Enter on the button warns when empty") << int(Qt::Key_Enter) << false << 1 << "";
+    QTest::newRow("Return on the button calculates") << int(Qt::Key_Return) << true << 0 << kVerse33;
+    QTest::newRow("Space on the button calculates") << int(Qt::Key_Space) << true << 0 << kVerse33;
+}
+
+void MainWindowTest::keysOnTheButton() {
+    QFETCH(int, key);
+    QFETCH(bool, filled);
+    QFETCH(int, warnings);
+    QFETCH(QString, result);
+    if (filled) {
+        Fill({"1941", "正月", "初一", "子时"});
+    }
+    // Reach the button the keyboard way, from the hour list.
+    form_->Combotime->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form_->Button1);
+    QTest::keyClick(form_->windowHandle(), static_cast<Qt::Key>(key));
+    QCoreApplication::processEvents();
+    QCOMPARE(seenBoxes_.size(), warnings);
+    QCOMPARE(form_->Label5->text(), result);
+}
+
+void MainWindowTest::escapeDoesNothing() {
+    Fill({"1941", "正月", "初一", "子时"});
+    for (QWidget* focus : QList<QWidget*>{form_->Button1, form_->ComboYear, form_->Combotime}) {
+        focus->setFocus();
+        QTest::keyClick(form_->windowHandle(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(form_->isVisible());
+    QCOMPARE(seenBoxes_.size(), 0);
+    QCOMPARE(form_->Label5->text(), QString());
+}
+
+void MainWindowTest::hintStartsEmpty() {
+    QCOMPARE(form_->Combotime->toolTip(), QString());
+    // Typing in the other lists is no business of the hint.
+    Paste(form_->ComboYear, QStringLiteral("子时"));
+    QCOMPARE(form_->Combotime->toolTip(), QString());
+}
+
+void MainWindowTest::hintByPicking_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("子时 spans midnight") << 0 << kMidnightHint;
+    QTest::newRow("已时") << 5 << QStringLiteral("时间为9：00--11：00");
+    QTest::newRow("亥时") << 11 << QStringLiteral("时间为21：00--23：00");
+}
+
+void MainWindowTest::hintByPicking() {
+    QFETCH(int, row);
+    QFETCH(QString, hint);
+    Pick(form_->Combotime, row);
+    QCOMPARE(form_->Combotime->currentText(), FromUtf8(HourTable[static_cast<std::size_t>(row)][column::Name]));
+    QCOMPARE(form_->Combotime->toolTip(), hint);
+}
+
+void MainWindowTest::hintByTyping_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("typing 子时 names midnight") << QStringList{"子时"} << true << kMidnightHint;
+    QTest::newRow("typing 已时") << QStringList{"已时"} << true << QStringLiteral("时间为9：00--11：00");
+    QTest::newRow("pasting 子时 with spaces is trimmed") << QStringList{"  子时\t"} << false
+                                                    << kMidnightHint;
+    QTest::newRow("a text naming no period sets nothing") << QStringList{"巳时"} << false << "";
+    QTest::newRow("an ideographic space hides the name") << QStringList{"\u3000子时"} << false << "";
+    QTest::newRow("a text naming no period keeps the last")
+        << QStringList{"亥时", "巳时"} << false << QStringLiteral("时间为21：00--23：00");
+    QTest::newRow("clearing keeps the last") << QStringList{"子时", ""} << false << kMidnightHint;
+    QTest::newRow("deleting a character keeps the last")
+        << QStringList{"亥时", "亥"} << false << QStringLiteral("时间为21：00--23：00");
+    QTest::newRow("the latest name wins")
+        << QStringList{"子时", "亥时", "丑时"} << false << QStringLiteral("时间为1：00--3：00");
+}
+
+void MainWindowTest::hintByTyping() {
+    QFETCH(QStringList, texts);
+    QFETCH(bool, typed);
+    QFETCH(QString, hint);
+    for (const QString& text : texts) {
+        if (typed) {
+            Type(form_->Combotime, text);
+        } else {
+            Paste(form_->Combotime, text);
+        }
+    }
+    QCOMPARE(form_->Combotime->toolTip(), hint);
+}
+
+void MainWindowTest::hintFromMouseReleases_data() {
+    QTest::addColumn<QString>("pressOn");
+    QTest::addColumn<QPoint>("pressAt");
+    QTest::addColumn<QPoint>("releaseAt");  // in the window's coordinates
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("runs");
+
+    const QPoint bare(300, 46);
+    const QPoint corner(3, 3);
+    const QPoint overLabel1(12, 20);
+    const QPoint overLabel5(300, 70);
+    const QPoint outside(-40, 200);
+    const QPoint centre;  // the widget's centre
+    const int left = Qt::LeftButton;
+    const int right = Qt::RightButton;
+    const int middle = Qt::MiddleButton;
+
+    QTest::newRow("left click on the bare surface") << "Form1" << bare << bare << left << true;
+    QTest::newRow("right click on the bare surface") << "Form1" << bare << bare << right << true;
+    QTest::newRow("middle click in a corner") << "Form1" << corner << corner << middle << true;
+    QTest::newRow("left press on the surface, release on a label")
+        << "Form1" << bare << overLabel5 << left << true;
+    QTest::newRow("left press on the surface, release outside")
+        << "Form1" << bare << outside << left << true;
+    QTest::newRow("right press on the surface, release on a label")
+        << "Form1" << bare << overLabel1 << right << false;
+    QTest::newRow("right press on the surface, release outside")
+        << "Form1" << bare << outside << right << false;
+    QTest::newRow("left click on Label1") << "Label1" << centre << overLabel1 << left << false;
+    QTest::newRow("left click on Label5") << "Label5" << centre << overLabel5 << left << false;
+    QTest::newRow("right click on Label5") << "Label5" << centre << overLabel5 << right << false;
+    QTest::newRow("middle click on Label4") << "Label4" << centre << QPoint(380, 20) << middle << false;
+    QTest::newRow("left press on a label, release on the surface")
+        << "Label1" << centre << bare << left << false;
+    QTest::newRow("right press on a label, release on the surface")
+        << "Label4" << centre << bare << right << true;
+    QTest::newRow("right click on a label while a left press on the surface holds")
+        << "Form1" << bare << overLabel1 << -1 << true;
+    QTest::newRow("right click on the button") << "Button1" << centre << QPoint(540, 28) << right << false;
+    QTest::newRow("right press on the button, release on the surface")
+        << "Button1" << centre << bare << right << true;
+}
+
+void MainWindowTest::hintFromMouseReleases() {
+    QFETCH(QString, pressOn);
+    QFETCH(QPoint, pressAt);
+    QFETCH(QPoint, releaseAt);
+    QFETCH(int, button);
+    QFETCH(bool, runs);
+
+    Paste(form_->Combotime, QStringLiteral("子时"));
+    QCOMPARE(form_->Combotime->toolTip(), kMidnightHint);
+    // Forget the hint, so that only a run from the mouse can bring it back.
+    form_->Combotime->setToolTip(QString());
+
+    QWidget* pressed = Named(pressOn);
+    QVERIFY(pressed != nullptr);
+    if (pressOn == QLatin1String("Form1")) {
+        QVERIFY(form_->childAt(pressAt) == nullptr);
+    }
+    if (button == -1) {
+        // A right click over a label while the left button, pressed on the
+        // surface, is still down; the left release comes after.
+        QTest::mousePress(pressed, Qt::LeftButton, {}, pressAt);
+        QTest::mousePress(form_.get(), Qt::RightButton, {}, releaseAt);
+        QTest::mouseRelease(form_.get(), Qt::RightButton, {}, releaseAt);
+        QCOMPARE(form_->Combotime->toolTip(), kMidnightHint);
+        form_->Combotime->setToolTip(QString());
+        QTest::mouseRelease(form_.get(), Qt::LeftButton, {}, releaseAt);
+    } else {
+        const auto mouseButton = static_cast<Qt::MouseButton>(button);
+        QTest::mousePress(pressed, mouseButton, {}, pressAt);
+        QTest::mouseRelease(form_.get(), mouseButton, {}, releaseAt);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(form_->Combotime->toolTip(), runs ? kMidnightHint : QString());
+    QCOMPARE(seenBoxes_.size(), 0);
+}
+
+void MainWindowTest::accessibleNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("year list") << "ComboYear" << "年份";
+    QTest::newRow("month list") << "ComboMon" << "月份";
+    QTest::newRow("day list") << "Comboday" << "出生日";
+    QTest::newRow("hour list") << "Combotime" << "时辰";
+    QTest::newRow("empty result line") << "Label5" << "结果";
+    QTest::newRow("button") << "Button1" << "计  算";
+}
+
+void MainWindowTest::accessibleNames() {
+    QFETCH(QString, name);
+    QFETCH(QString, spoken);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Named(name));
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->text(QAccessible::Name), spoken);
+}
+
+void MainWindowTest::resultLineSpeaksTheVerse() {
+    Fill({"1941", "正月", "初一", "子时"});
+    ClickButton1();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(form_->Label5);
+    QCOMPARE(accessible->text(QAccessible::Name), kVerse33);
+    Fill({"1944", "五月", "初一", "丑时"});
+    ClickButton1();
+    QCOMPARE(accessible->text(QAccessible::Name), kVerse21);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
