@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 #include <array>
 
@@ -29,6 +30,19 @@ QFont WindowFont(const QString& family, int pixelSize, bool bold) {
     return font;
 }
 
+// Drop-down rows of a fixed height, as compact as a classic list box's.
+class TItemHeightDelegate : public QStyledItemDelegate {
+public:
+    TItemHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+    }
+
+private:
+    int height_;
+};
+
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
@@ -39,7 +53,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint
 }
 
 QComboBox* MakeList(QWidget* parent, const char* name, const QString& spokenName,
-                    const QFont& font, QRect geometry) {
+                    const QFont& font, QRect geometry, int itemHeight) {
     auto* list = new QComboBox(parent);
     list->setObjectName(QLatin1String(name));
     list->setEditable(true);
@@ -48,6 +62,8 @@ QComboBox* MakeList(QWidget* parent, const char* name, const QString& spokenName
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setFont(font);
     list->setGeometry(geometry);
+    list->setItemDelegate(new TItemHeightDelegate(itemHeight, list));
+    list->setMaxVisibleItems(8);
     list->setAccessibleName(spokenName);
     return list;
 }
@@ -64,17 +80,17 @@ void AppendNames(QComboBox* list, const TTextTable<Rows, Columns>& table) {
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
       ComboYear(MakeList(this, "ComboYear", QStringLiteral("年份"),
-                         WindowFont(QStringLiteral("WST_Fren"), 11, false), {56, 16, 73, 20})),
+                         WindowFont(QStringLiteral("WST_Fren"), 11, false), {56, 16, 73, 20}, 12)),
       ComboMon(MakeList(this, "ComboMon", QStringLiteral("月份"),
-                        WindowFont(QStringLiteral("MS Sans Serif"), 11, true), {192, 16, 57, 21})),
+                        WindowFont(QStringLiteral("MS Sans Serif"), 11, true), {192, 16, 57, 21}, 13)),
       Label1(MakeLabel(this, "Label1", QStringLiteral("年份："), {8, 16})),
       Label2(MakeLabel(this, "Label2", QStringLiteral("月份："), {144, 16})),
       Label3(MakeLabel(this, "Label3", QStringLiteral("出生日："), {256, 16})),
       Comboday(MakeList(this, "Comboday", QStringLiteral("出生日"),
-                        WindowFont(QStringLiteral("MS Sans Serif"), 11, true), {312, 16, 57, 21})),
+                        WindowFont(QStringLiteral("MS Sans Serif"), 11, true), {312, 16, 57, 21}, 13)),
       Label4(MakeLabel(this, "Label4", QStringLiteral("时辰："), {376, 16})),
       Combotime(MakeList(this, "Combotime", QStringLiteral("时辰"),
-                         WindowFont(QStringLiteral("MS Sans Serif"), 11, true), {440, 16, 49, 21})),
+                         WindowFont(QStringLiteral("MS Sans Serif"), 11, true), {440, 16, 49, 21}, 13)),
       Button1(new QPushButton(QStringLiteral("计  算"), this)),
       Label5(new QLabel(this)) {
     setObjectName(QStringLiteral("Form1"));
@@ -131,6 +147,9 @@ void TForm1::Button1Click() {
         if (list->currentText().isEmpty()) {
             QMessageBox warning(QMessageBox::NoIcon, QStringLiteral("警告"),
                                 QStringLiteral("请选择所有的条件！"), QMessageBox::Ok, this);
+            // A plain OK, as the system's own message box shows it; some styles
+            // put a glyph on dialog buttons.
+            warning.button(QMessageBox::Ok)->setIcon(QIcon());
             warning.exec();
             return;
         }

@@ -49,6 +49,7 @@ struct TSeenBox {
     QString title;
     QString text;
     QStringList buttons;
+    bool buttonGlyphs = false;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     bool modal = false;
 };
@@ -117,9 +118,10 @@ void MainWindowTest::initTestCase() {
             return;
         }
         box->setProperty("seen", true);
-        TSeenBox seen{box->windowTitle(), box->text(), {}, box->icon(), box->isModal()};
+        TSeenBox seen{box->windowTitle(), box->text(), {}, false, box->icon(), box->isModal()};
         for (QAbstractButton* button : box->buttons()) {
             seen.buttons << button->text();
+            seen.buttonGlyphs = seen.buttonGlyphs || !button->icon().isNull();
         }
         seenBoxes_ << seen;
         QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
@@ -199,15 +201,17 @@ void MainWindowTest::ClickButton1() {
 void MainWindowTest::listsStartFilledAndBlank_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("items");
-    QTest::newRow("year list holds 1941 to 2000") << "ComboYear" << NamesOf(YearTable);
-    QTest::newRow("month list holds 正月 to 十二月") << "ComboMon" << NamesOf(MonthTable);
-    QTest::newRow("day list holds 初一 to 三十") << "Comboday" << NamesOf(DayTable);
-    QTest::newRow("hour list holds 子时 to 亥时") << "Combotime" << NamesOf(HourTable);
+    QTest::addColumn<int>("itemHeight");
+    QTest::newRow("year list holds 1941 to 2000") << "ComboYear" << NamesOf(YearTable) << 12;
+    QTest::newRow("month list holds 正月 to 十二月") << "ComboMon" << NamesOf(MonthTable) << 13;
+    QTest::newRow("day list holds 初一 to 三十") << "Comboday" << NamesOf(DayTable) << 13;
+    QTest::newRow("hour list holds 子时 to 亥时") << "Combotime" << NamesOf(HourTable) << 13;
 }
 
 void MainWindowTest::listsStartFilledAndBlank() {
     QFETCH(QString, name);
     QFETCH(QStringList, items);
+    QFETCH(int, itemHeight);
     auto* list = qobject_cast<QComboBox*>(Named(name));
     QVERIFY(list != nullptr);
     QCOMPARE(ItemsOf(list), items);
@@ -215,6 +219,8 @@ void MainWindowTest::listsStartFilledAndBlank() {
     QCOMPARE(list->currentText(), QString());
     QVERIFY(list->isEditable());
     QCOMPARE(list->toolTip(), QString());
+    QCOMPARE(list->view()->sizeHintForRow(0), itemHeight);
+    QCOMPARE(list->maxVisibleItems(), 8);
 }
 
 void MainWindowTest::windowSettings() {
@@ -357,6 +363,7 @@ void MainWindowTest::warningBox() {
     QCOMPARE(box.text, QStringLiteral("请选择所有的条件！"));
     QCOMPARE(box.buttons, QStringList{QStringLiteral("确定")});
     QCOMPARE(box.icon, QMessageBox::NoIcon);
+    QVERIFY(!box.buttonGlyphs);
     QVERIFY(box.modal);
     QCOMPARE(form_->Label5->text(), QString());
     QVERIFY(QApplication::activeModalWidget() == nullptr);
