@@ -1,0 +1,26 @@
+#pragma once
+
+// Where a lunar birth lands in the four lists of the window.
+
+#include "Almanac.h"
+
+#include <cstddef>
+#include <optional>
+
+namespace orvanel {
+
+// Rows of YearTable, MonthTable, DayTable and HourTable.
+struct TBirthRows {
+    std::size_t year = 0;
+    std::size_t month = 0;
+    std::size_t day = 0;
+    std::size_t hour = 0;
+
+    friend bool operator==(const TBirthRows&, const TBirthRows&) = default;
+};
+
+// The rows for a lunar date and period. A leap month counts as the month it
+// repeats. Nothing when the lunar year is not one of the year list's.
+[[nodiscard]] std::optional<TBirthRows> BirthRows(const TLunarDate& date, int period);
+
+}  // namespace orvanel

@@ -1,0 +1,96 @@
+#include "Almanac.h"
+#include "BirthEntries.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace orvanel {
+
+// Readable failures.
+void PrintTo(const TLunarDate& date, std::ostream* out) {
+    *out << date.year << (date.leap ? " leap " : " ") << date.month << '/' << date.day;
+}
+
+void PrintTo(const TGregorianDate& date, std::ostream* out) {
+    *out << date.year << '-' << date.month << '-' << date.day;
+}
+
+void PrintTo(const TBirthRows& rows, std::ostream* out) {
+    *out << "rows " << rows.year << ' ' << rows.month << ' ' << rows.day << ' ' << rows.hour;
+}
+
+namespace {
+
+struct TConversionCase {
+    const char* label;
+    TGregorianDate gregorian;
+    std::optional<TLunarDate> lunar;
+};
+
+class ToLunarTest : public testing::TestWithParam<TConversionCase> {};
+
+TEST_P(ToLunarTest, ConvertsTheDate) {
+    EXPECT_EQ(ToLunar(GetParam().gregorian), GetParam().lunar);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KnownDates, ToLunarTest,
+    testing::Values(
+        TConversionCase{"eve_of_1941", {1941, 1, 26}, TLunarDate{1940, 12, false, 29}},
+        TConversionCase{"new_year_1941", {1941, 1, 27}, TLunarDate{1941, 1, false, 1}},
+        TConversionCase{"thirtieth_day", {1941, 2, 25}, TLunarDate{1941, 1, false, 30}},
+        TConversionCase{"eve_of_1954", {1954, 2, 2}, TLunarDate{1953, 12, false, 29}},
+        TConversionCase{"new_year_1954", {1954, 2, 3}, TLunarDate{1954, 1, false, 1}},
+        TConversionCase{"leap_sixth_1987_begins", {1987, 7, 26}, TLunarDate{1987, 6, true, 1}},
+        TConversionCase{"leap_sixth_1987_ends", {1987, 8, 23}, TLunarDate{1987, 6, true, 29}},
+        TConversionCase{"seventh_1987_after_leap", {1987, 8, 24}, TLunarDate{1987, 7, false, 1}},
+        TConversionCase{"leap_eighth_1995_begins", {1995, 9, 25}, TLunarDate{1995, 8, true, 1}},
+        TConversionCase{"ninth_1995_after_leap", {1995, 10, 24}, TLunarDate{1995, 9, false, 1}},
+        TConversionCase{"last_day_of_2000", {2001, 1, 23}, TLunarDate{2000, 12, false, 29}},
+        TConversionCase{"new_year_2001", {2001, 1, 24}, TLunarDate{2001, 1, false, 1}},
+        TConversionCase{"february_29_of_a_leap_year", {2000, 2, 29}, TLunarDate{2000, 1, false, 25}},
+        TConversionCase{"no_february_29", {1999, 2, 29}, std::nullopt},
+        TConversionCase{"no_february_30", {2000, 2, 30}, std::nullopt},
+        TConversionCase{"no_month_13", {1980, 13, 1}, std::nullopt},
+        TConversionCase{"no_day_0", {1980, 1, 0}, std::nullopt},
+        TConversionCase{"before_the_tables", {1899, 12, 31}, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+class PeriodOfClockTest : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(PeriodOfClockTest, NamesThePeriod) {
+    EXPECT_EQ(PeriodOfClock(GetParam().first), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hours, PeriodOfClockTest,
+                         testing::Values(std::pair{0, 0}, std::pair{1, 1}, std::pair{2, 1},
+                                         std::pair{3, 2}, std::pair{10, 5}, std::pair{14, 7},
+                                         std::pair{21, 11}, std::pair{22, 11}, std::pair{23, 0}));
+
+struct TRowsCase {
+    const char* label;
+    TLunarDate lunar;
+    int period;
+    std::optional<TBirthRows> rows;
+};
+
+class BirthRowsTest : public testing::TestWithParam<TRowsCase> {};
+
+TEST_P(BirthRowsTest, FindsTheListRows) {
+    EXPECT_EQ(BirthRows(GetParam().lunar, GetParam().period), GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BirthRowsTest,
+    testing::Values(
+        TRowsCase{"first_day_listed", {1941, 1, false, 1}, 0, TBirthRows{0, 0, 0, 0}},
+        TRowsCase{"last_year_listed", {2000, 12, false, 30}, 11, TBirthRows{59, 11, 29, 11}},
+        TRowsCase{"leap_month_counts_as_the_month", {1987, 6, true, 5}, 6, TBirthRows{46, 5, 4, 6}},
+        TRowsCase{"year_before_the_list", {1940, 12, false, 29}, 0, std::nullopt},
+        TRowsCase{"year_after_the_list", {2001, 1, false, 1}, 0, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+}  // namespace
+}  // namespace orvanel
