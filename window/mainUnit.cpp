@@ -1,11 +1,14 @@
 #include "mainUnit.h"
 
+#include "BirthDialog.h"
 #include "ConstUnits.h"
 #include "Reckoning.h"
 #include "Utf8.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -113,6 +116,18 @@ TForm1::TForm1(QWidget* parent)
     Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label5->setWordWrap(false);
     Label5->setAccessibleName(QStringLiteral("结果"));
+    // The verse can be selected and copied; a click on it stays with it.
+    Label5->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    birthAction_ = new QAction(QStringLiteral("按公历生日填写…"), this);
+    birthAction_->setObjectName(QStringLiteral("BirthAction"));
+    birthAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    birthAction_->setShortcutContext(Qt::WindowShortcut);
+    addAction(birthAction_);
+    connect(birthAction_, &QAction::triggered, this, &TForm1::OpenBirthDialog);
+    surfaceMenu_ = new QMenu(this);
+    surfaceMenu_->setObjectName(QStringLiteral("SurfaceMenu"));
+    surfaceMenu_->addAction(birthAction_);
 
     setTabOrder(ComboYear, ComboMon);
     setTabOrder(ComboMon, Comboday);
@@ -161,15 +176,37 @@ void TForm1::Button1Click() {
         texts[i] = ToUtf8(lists[i]->currentText());
         trimmed[i] = Trim(texts[i]);
     }
-    if (const auto verse = FindVerse(Score(WeighEntries(trimmed)))) {
-        ShowVerse(FromUtf8(*verse));
+    const TWeights weights = WeighEntries(trimmed);
+    if (const auto verse = FindVerse(Score(weights))) {
+        ShowVerse(FromUtf8(*verse), weights);
     }
 }
 
-void TForm1::ShowVerse(const QString& verse) {
+void TForm1::ShowVerse(const QString& verse, const TWeights& weights) {
     Label5->setText(verse);
     // A label's text reaches screen readers only through its name.
     Label5->setAccessibleName(verse);
+    Label5->setToolTip(QStringLiteral("总分 %1 = 年份 %2 + 月份 %3 + 出生日 %4 + 时辰 %5")
+                           .arg(Score(weights))
+                           .arg(weights[wkYear])
+                           .arg(weights[wkMonth])
+                           .arg(weights[wkDay])
+                           .arg(weights[wkHour]));
+}
+
+void TForm1::OpenBirthDialog() {
+    TBirthDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted || !dialog.Rows()) {
+        return;
+    }
+    const TBirthRows& rows = *dialog.Rows();
+    const std::array<std::pair<QComboBox*, std::size_t>, 4> picks{
+        {{ComboYear, rows.year}, {ComboMon, rows.month}, {Comboday, rows.day}, {Combotime, rows.hour}}};
+    // Qt puts the item's text in the edit field even where the index is
+    // unchanged and the text was edited since.
+    for (const auto& [list, row] : picks) {
+        list->setCurrentIndex(static_cast<int>(row));
+    }
 }
 
 void TForm1::CombotimeChange() {
@@ -198,9 +235,11 @@ bool TForm1::IsBareSurface(QPoint pos) const {
 // nowhere if it was on a label or control; a release of another button, with
 // no left press holding the mouse, counts where it lands.
 void TForm1::mousePressEvent(QMouseEvent* event) {
+    const bool bare = IsBareSurface(event->position().toPoint());
     if (event->button() == Qt::LeftButton) {
-        leftHold_ = IsBareSurface(event->position().toPoint()) ? TMouseHold::Surface
-                                                                : TMouseHold::Child;
+        leftHold_ = bare ? TMouseHold::Surface : TMouseHold::Child;
+    } else if (event->button() == Qt::RightButton) {
+        rightPressOnSurface_ = bare;
     }
     QWidget::mousePressEvent(event);
 }
@@ -210,11 +249,20 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         leftHold_ = TMouseHold::None;
     }
+    const bool bare = IsBareSurface(event->position().toPoint());
     const bool counts = hold == TMouseHold::Surface ||
-                        (hold == TMouseHold::None && event->button() != Qt::LeftButton &&
-                         IsBareSurface(event->position().toPoint()));
+                        (hold == TMouseHold::None && event->button() != Qt::LeftButton && bare);
     if (counts) {
         FormMouseUp();
+    }
+    // The menu opens on the release, after the hint, never on the press.
+    const bool rightClickOnSurface =
+        event->button() == Qt::RightButton && rightPressOnSurface_ && bare;
+    if (event->button() == Qt::RightButton) {
+        rightPressOnSurface_ = false;
+    }
+    if (rightClickOnSurface) {
+        surfaceMenu_->popup(event->globalPosition().toPoint());
     }
     QWidget::mouseReleaseEvent(event);
 }

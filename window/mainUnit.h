@@ -2,8 +2,12 @@
 
 #include <QWidget>
 
+#include "Reckoning.h"
+
+class QAction;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 
 // The program's one window: four lists, the Calculate button and the result
@@ -31,16 +35,23 @@ public:
     void CombotimeChange();
     void FormMouseUp();
 
+    // Fills the four lists from a Gregorian birth date and clock time.
+    void OpenBirthDialog();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void UpdateHourHint();
-    void ShowVerse(const QString& verse);
+    void ShowVerse(const QString& verse, const orvanel::TWeights& weights);
     [[nodiscard]] bool IsBareSurface(QPoint pos) const;
 
     // What a left press held the mouse for, until its release.
     enum class TMouseHold { None, Surface, Child };
     TMouseHold leftHold_ = TMouseHold::None;
+    bool rightPressOnSurface_ = false;
+
+    QAction* birthAction_ = nullptr;
+    QMenu* surfaceMenu_ = nullptr;
 };

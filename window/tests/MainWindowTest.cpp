@@ -1,4 +1,4 @@
-#include "ConstUnits.h"
+#include "Drive.h"
 #include "Toolkit.h"
 #include "Utf8.h"
 #include "mainUnit.h"
@@ -18,6 +18,7 @@
 #include <memory>
 
 using namespace orvanel;
+using namespace drive;
 
 namespace {
 
@@ -26,23 +27,6 @@ const QString kVerse27 = QStringLiteral("一生做事少商量，难靠祖宗作
 const QString kVerse21 = QStringLiteral("短命非业谓大凶，平生灾难事重重，凶祸频临限逆境，终世困苦事不成.");
 const QString kVerse71 = QStringLiteral("此名生来大不同，公侯卿相在其中，一生自有逍遥福，富贵荣华极品隆");
 const QString kMidnightHint = QStringLiteral("时间为23：00--1：00");
-
-template <std::size_t Rows, std::size_t Columns>
-QStringList NamesOf(const TTextTable<Rows, Columns>& table) {
-    QStringList names;
-    for (const auto& row : table) {
-        names << FromUtf8(row[column::Name]);
-    }
-    return names;
-}
-
-QStringList ItemsOf(const QComboBox* list) {
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i) {
-        items << list->itemText(i);
-    }
-    return items;
-}
 
 // What a warning box showed, as seen while it was open.
 struct TSeenBox {
@@ -94,9 +78,6 @@ private slots:
     void resultLineSpeaksTheVerse();
 
 private:
-    void Paste(QComboBox* list, const QString& text);
-    void Type(QComboBox* list, const QString& text);
-    void Pick(QComboBox* list, int row);
     void Fill(const QStringList& texts);
     void ClickButton1();
     QWidget* Named(const QString& name) const;
@@ -147,42 +128,6 @@ QWidget* MainWindowTest::Named(const QString& name) const {
         return form_.get();
     }
     return form_->findChild<QWidget*>(name);
-}
-
-// Replaces the list's edit text through the clipboard, so that any text,
-// control characters included, arrives exactly and without completion.
-void MainWindowTest::Paste(QComboBox* list, const QString& text) {
-    QTest::mouseClick(list->lineEdit(), Qt::LeftButton);
-    QTest::keyClick(list->lineEdit(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(list->lineEdit(), Qt::Key_Delete);
-    if (!text.isEmpty()) {
-        QGuiApplication::clipboard()->setText(text);
-        QTest::keyClick(list->lineEdit(), Qt::Key_V, Qt::ControlModifier);
-    }
-    QCOMPARE(list->currentText(), text);
-}
-
-// Types key by key, with the list's completion at work.
-void MainWindowTest::Type(QComboBox* list, const QString& text) {
-    QTest::mouseClick(list->lineEdit(), Qt::LeftButton);
-    QTest::keyClick(list->lineEdit(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(list->lineEdit(), Qt::Key_Delete);
-    // One key event a character, each carrying its text, as a keyboard or an
-    // input method delivers them.
-    for (const QChar c : text) {
-        QTest::sendKeyEvent(QTest::Click, list->lineEdit(), Qt::Key_unknown, QString(c), {});
-    }
-}
-
-// Opens the drop-down with a click on its arrow and clicks the item.
-void MainWindowTest::Pick(QComboBox* list, int row) {
-    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(list->width() - 6, list->height() / 2));
-    QAbstractItemView* view = list->view();
-    QTRY_VERIFY(view->isVisible());
-    const QModelIndex index = view->model()->index(row, 0);
-    view->scrollTo(index);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-    QTRY_VERIFY(!view->isVisible());
 }
 
 void MainWindowTest::Fill(const QStringList& texts) {

@@ -1,0 +1,112 @@
+#pragma once
+
+// Real keyboard and mouse input for the window tests.
+
+#include "ConstUnits.h"
+#include "Utf8.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace drive {
+
+template <std::size_t Rows, std::size_t Columns>
+QStringList NamesOf(const orvanel::TTextTable<Rows, Columns>& table) {
+    QStringList names;
+    for (const auto& row : table) {
+        names << orvanel::FromUtf8(row[orvanel::column::Name]);
+    }
+    return names;
+}
+
+inline QStringList ItemsOf(const QComboBox* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) {
+        items << list->itemText(i);
+    }
+    return items;
+}
+
+inline void ClearEditText(QComboBox* list) {
+    QTest::mouseClick(list->lineEdit(), Qt::LeftButton);
+    QTest::keyClick(list->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(list->lineEdit(), Qt::Key_Delete);
+}
+
+// Replaces the list's edit text through the clipboard, so that any text,
+// control characters included, arrives exactly and without completion.
+inline void Paste(QComboBox* list, const QString& text) {
+    ClearEditText(list);
+    if (!text.isEmpty()) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(list->lineEdit(), Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(list->currentText(), text);
+}
+
+// Types key by key, with the list's completion at work: one key event a
+// character, each carrying its text, as a keyboard or an input method
+// delivers them.
+inline void Type(QComboBox* list, const QString& text) {
+    ClearEditText(list);
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Click, list->lineEdit(), Qt::Key_unknown, QString(c), {});
+    }
+}
+
+// Opens the drop-down with a click on its arrow and clicks the item.
+inline void Pick(QComboBox* list, int row) {
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(list->width() - 6, list->height() / 2));
+    QAbstractItemView* view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    const QModelIndex index = view->model()->index(row, 0);
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    QTRY_VERIFY(!view->isVisible());
+}
+
+// Types digits into a date or time field from its first section on; the
+// field moves to the next section by itself as each fills.
+inline void TypeDigits(QDateTimeEdit* edit, const QString& digits) {
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Home);
+    const int firstSectionLength = edit->sectionText(edit->sectionAt(0)).size();
+    for (int i = 0; i < firstSectionLength; ++i) {
+        QTest::keyClick(edit, Qt::Key_Right, Qt::ShiftModifier);
+    }
+    QTest::keyClicks(edit, digits);
+}
+
+// Runs `act` on the next modal window of type T, once it is open. The
+// caller then does whatever opens it. `act` closes it; if a failed check
+// cut `act` short, the window is closed here so the test does not hang.
+template <typename T>
+void WhenModalOpens(std::function<void(T*)> act) {
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (modal == nullptr || !modal->isVisible()) {
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        const QPointer<T> guard(modal);
+        act(modal);
+        if (guard && guard->isVisible()) {
+            guard->close();
+        }
+    });
+    poll->start();
+}
+
+}  // namespace drive
