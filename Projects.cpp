@@ -5,7 +5,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    SpeakChinese(application);
+    PrepareApplication(application);
     TForm1 Form1;
     Form1.show();
     return QApplication::exec();

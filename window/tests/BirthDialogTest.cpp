@@ -57,7 +57,7 @@ private:
 };
 
 void BirthDialogTest::initTestCase() {
-    SpeakChinese(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    PrepareApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
 }
 
 void BirthDialogTest::init() {

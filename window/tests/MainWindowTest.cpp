@@ -51,6 +51,7 @@ private slots:
     void listsStartFilledAndBlank_data();
     void listsStartFilledAndBlank();
     void windowSettings();
+    void applicationIdentity();
     void controlGeometry_data();
     void controlGeometry();
     void tabOrder();
@@ -88,7 +89,7 @@ private:
 };
 
 void MainWindowTest::initTestCase() {
-    SpeakChinese(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    PrepareApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
 
     // Answers every modal box the window opens: notes what it showed, then
     // presses its first button as a user would.
@@ -192,6 +193,18 @@ void MainWindowTest::windowSettings() {
     const QRect screen = form_->screen()->geometry();
     QVERIFY(qAbs(form_->geometry().center().x() - screen.center().x()) <= 1);
     QVERIFY(qAbs(form_->geometry().center().y() - screen.center().y()) <= 1);
+}
+
+void MainWindowTest::applicationIdentity() {
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0.0"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.orvanel.Orvanel"));
+    const QList<QSize> sizes = form_->windowIcon().availableSizes();
+    QVERIFY(sizes.contains(QSize(16, 16)));
+    QVERIFY(sizes.contains(QSize(32, 32)));
+    // The grin: the small image's centre row holds white.
+    const QImage small = form_->windowIcon().pixmap(QSize(16, 16)).toImage();
+    QCOMPARE(small.size(), QSize(16, 16));
+    QCOMPARE(small.pixelColor(7, 8), QColor(Qt::white));
 }
 
 void MainWindowTest::controlGeometry_data() {
