@@ -9,8 +9,13 @@
 namespace orvanel {
 namespace {
 
-struct TGObjectDeleter {
-    void operator()(gpointer object) const noexcept { g_object_unref(object); }
+struct TLunarDateDeleter {
+    // lunar_date_free releases what the date holds but not the object, and
+    // the object's finalizer releases only the object: both are needed.
+    void operator()(LunarDate* date) const noexcept {
+        lunar_date_free(date);
+        g_object_unref(date);
+    }
 };
 
 struct TGFreeDeleter {
@@ -30,7 +35,7 @@ std::optional<TLunarDate> ToLunar(const TGregorianDate& date) {
     if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31 || !Exists(date)) {
         return std::nullopt;
     }
-    const std::unique_ptr<LunarDate, TGObjectDeleter> lunar(lunar_date_new());
+    const std::unique_ptr<LunarDate, TLunarDateDeleter> lunar(lunar_date_new());
     GError* error = nullptr;
     // The hour plays no part in the date; noon keeps it clear of any boundary.
     lunar_date_set_solar_date(lunar.get(), static_cast<GDateYear>(date.year),
