@@ -1,5 +1,6 @@
 // The floor for start-up and memory: the same ten widgets at the same places
-// and size, in plain Qt, with no tables, logic, translations or icon.
+// and size, in the same fonts, in plain Qt, with no tables, logic,
+// translations or icon.
 
 #include <QApplication>
 #include <QComboBox>
@@ -7,25 +8,49 @@
 #include <QPushButton>
 #include <QWidget>
 
+namespace {
+
+QFont Font(const char* family, int pixelSize, bool bold) {
+    QFont font;
+    font.setFamilies({QString::fromLatin1(family), QStringLiteral("Noto Sans CJK SC")});
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Orvanel floor"));
+    window.setFont(Font("MS Sans Serif", 11, false));
     window.setFixedSize(597, 86);
     const struct {
         const char16_t* text;
         QRect geometry;
-    } labels[] = {{u"年份：", {8, 16, 40, 13}},   {u"月份：", {144, 16, 40, 13}},
-                  {u"出生日：", {256, 16, 53, 13}}, {u"时辰：", {376, 16, 40, 13}},
-                  {u"", {0, 53, 597, 33}}};
+        int pixelSize;
+    } labels[] = {{u"年份：", {8, 16, 40, 13}, 11},   {u"月份：", {144, 16, 40, 13}, 11},
+                  {u"出生日：", {256, 16, 53, 13}, 11}, {u"时辰：", {376, 16, 40, 13}, 11},
+                  {u"", {0, 53, 597, 33}, 12}};
     for (const auto& label : labels) {
-        (new QLabel(QString::fromUtf16(label.text), &window))->setGeometry(label.geometry);
+        auto* widget = new QLabel(QString::fromUtf16(label.text), &window);
+        widget->setFont(Font("MS Sans Serif", label.pixelSize, true));
+        widget->setGeometry(label.geometry);
     }
-    for (const QRect geometry : {QRect(56, 16, 73, 20), QRect(192, 16, 57, 21),
-                                 QRect(312, 16, 57, 21), QRect(440, 16, 49, 21)}) {
-        auto* list = new QComboBox(&window);
-        list->setEditable(true);
-        list->setGeometry(geometry);
+    const struct {
+        const char* family;
+        bool bold;
+        QRect geometry;
+    } lists[] = {{"WST_Fren", false, {56, 16, 73, 20}},
+                 {"MS Sans Serif", true, {192, 16, 57, 21}},
+                 {"MS Sans Serif", true, {312, 16, 57, 21}},
+                 {"MS Sans Serif", true, {440, 16, 49, 21}}};
+    for (const auto& list : lists) {
+        auto* widget = new QComboBox(&window);
+        widget->setEditable(true);
+        widget->setFont(Font(list.family, 11, list.bold));
+        widget->setGeometry(list.geometry);
     }
     (new QPushButton(QStringLiteral("计  算"), &window))->setGeometry(504, 16, 81, 25);
     window.show();
