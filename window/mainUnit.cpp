@@ -5,6 +5,7 @@
 #include "Reckoning.h"
 #include "Utf8.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -71,6 +72,15 @@ QComboBox* MakeList(QWidget* parent, const char* name, const QString& spokenName
     return list;
 }
 
+// A plain QWidget reaches screen readers as a nameless pane; this one is the
+// program's window, and says so, so its caption is announced as a window's.
+QAccessibleInterface* FormAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("TForm1") && object != nullptr && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
 template <std::size_t Rows, std::size_t Columns>
 void AppendNames(QComboBox* list, const TTextTable<Rows, Columns>& table) {
     for (const auto& row : table) {
@@ -97,6 +107,8 @@ TForm1::TForm1(QWidget* parent)
       Button1(new QPushButton(QStringLiteral("计  算"), this)),
       Label5(new QLabel(this)) {
     setObjectName(QStringLiteral("Form1"));
+    static const bool accessibleAsWindow = (QAccessible::installFactory(FormAccessible), true);
+    Q_UNUSED(accessibleAsWindow);
     setWindowTitle(QStringLiteral("Orvanel"));
     // A fixed dialog frame: caption, system menu and close box only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

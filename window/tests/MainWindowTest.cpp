@@ -538,6 +538,7 @@ void MainWindowTest::accessibleNames_data() {
     QTest::newRow("hour list") << "Combotime" << "时辰";
     QTest::newRow("empty result line") << "Label5" << "结果";
     QTest::newRow("button") << "Button1" << "计  算";
+    QTest::newRow("window") << "Form1" << "Orvanel";
 }
 
 void MainWindowTest::accessibleNames() {
@@ -546,6 +547,9 @@ void MainWindowTest::accessibleNames() {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Named(name));
     QVERIFY(accessible != nullptr);
     QCOMPARE(accessible->text(QAccessible::Name), spoken);
+    if (name == QLatin1String("Form1")) {
+        QCOMPARE(accessible->role(), QAccessible::Window);
+    }
 }
 
 void MainWindowTest::resultLineSpeaksTheVerse() {
