@@ -38,20 +38,12 @@ constexpr int Extreme(const TTextTable<Rows, Columns>& table, std::size_t col, b
     return result;
 }
 
-constexpr bool YearsRunWithoutGap() {
-    for (std::size_t row = 0; row < YearTable.size(); ++row) {
-        const std::string_view year = YearTable[row][column::Name];
-        if (!IsNumberText(year) || NumberValue(year) != static_cast<int>(row) + 1941) {
-            return false;
-        }
-    }
-    return true;
-}
-
-constexpr bool ScoresRiseByOneFrom21() {
-    for (std::size_t row = 0; row < VerseTable.size(); ++row) {
-        const std::string_view score = VerseTable[row][column::Score];
-        if (!IsNumberText(score) || NumberValue(score) != static_cast<int>(row) + 21) {
+// Row r of the column holds first + r: numbers that rise by one, no gap.
+template <std::size_t Rows, std::size_t Columns>
+constexpr bool RisesByOneFrom(const TTextTable<Rows, Columns>& table, std::size_t col, int first) {
+    for (std::size_t row = 0; row < Rows; ++row) {
+        const std::string_view number = table[row][col];
+        if (!IsNumberText(number) || NumberValue(number) != first + static_cast<int>(row)) {
             return false;
         }
     }
@@ -126,9 +118,9 @@ static_assert(NumbersWithin(YearTable, column::Weight, 5, 19));
 static_assert(NumbersWithin(MonthTable, column::Weight, 5, 18));
 static_assert(NumbersWithin(DayTable, column::Weight, 5, 18));
 static_assert(NumbersWithin(HourTable, column::HourWeight, 6, 16));
-static_assert(YearsRunWithoutGap());
+static_assert(RisesByOneFrom(YearTable, column::Name, 1941));
 
-static_assert(ScoresRiseByOneFrom21());
+static_assert(RisesByOneFrom(VerseTable, column::Score, 21));
 
 // The verse table covers every score four entries can give.
 static_assert(Extreme(YearTable, column::Weight, false) +
