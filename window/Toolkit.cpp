@@ -6,6 +6,22 @@
 #include <QLocale>
 #include <QTranslator>
 
+namespace {
+
+// Makes the texts Qt itself draws (standard buttons, edit menus, calendars)
+// Simplified Chinese whatever the system locale, as on a Chinese desktop.
+void SpeakChinese(QApplication& application) {
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    QLocale::setDefault(chinese);
+    auto* translator = new QTranslator(&application);
+    if (translator->load(chinese, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(translator);
+    }
+}
+
+}  // namespace
+
 void PrepareApplication(QApplication& application) {
     QApplication::setApplicationVersion(QStringLiteral(ORVANEL_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orvanel.Orvanel"));
@@ -16,12 +32,3 @@ void PrepareApplication(QApplication& application) {
     SpeakChinese(application);
 }
 
-void SpeakChinese(QApplication& application) {
-    const QLocale chinese(QLocale::Chinese, QLocale::China);
-    QLocale::setDefault(chinese);
-    auto* translator = new QTranslator(&application);
-    if (translator->load(chinese, QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(translator);
-    }
-}

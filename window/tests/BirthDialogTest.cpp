@@ -49,8 +49,6 @@ private slots:
     void verseCanBeCopied();
 
 private:
-    void FillLists(const QStringList& texts);
-    QStringList ListTexts() const;
     QMenu* SurfaceMenu() const { return form_->findChild<QMenu*>(QStringLiteral("SurfaceMenu")); }
 
     std::unique_ptr<TForm1> form_;
@@ -62,26 +60,11 @@ void BirthDialogTest::initTestCase() {
 
 void BirthDialogTest::init() {
     form_ = std::make_unique<TForm1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(ShowAndActivate(*form_));
 }
 
 void BirthDialogTest::cleanup() {
     form_.reset();
-}
-
-void BirthDialogTest::FillLists(const QStringList& texts) {
-    Paste(form_->ComboYear, texts.value(0));
-    Paste(form_->ComboMon, texts.value(1));
-    Paste(form_->Comboday, texts.value(2));
-    Paste(form_->Combotime, texts.value(3));
-}
-
-QStringList BirthDialogTest::ListTexts() const {
-    return {form_->ComboYear->currentText(), form_->ComboMon->currentText(),
-            form_->Comboday->currentText(), form_->Combotime->currentText()};
 }
 
 void BirthDialogTest::shortcutOpensTheDialog() {
@@ -205,7 +188,7 @@ void BirthDialogTest::okFillsTheLists() {
     QFETCH(QStringList, texts);
     QFETCH(QString, conversion);
 
-    FillLists(kEarlierTexts);
+    FillLists(*form_, kEarlierTexts);
     form_->Combotime->setToolTip(QString());
     bool answered = false;
     WhenModalOpens<TBirthDialog>([&](TBirthDialog* dialog) {
@@ -218,7 +201,7 @@ void BirthDialogTest::okFillsTheLists() {
     });
     QTest::keyClick(form_->windowHandle(), Qt::Key_G, Qt::ControlModifier);
     QTRY_VERIFY(answered);
-    QCOMPARE(ListTexts(), texts);
+    QCOMPARE(ListTexts(*form_), texts);
     // Filled with the lists' own items, so the hour hint follows as on a pick.
     QCOMPARE(form_->Combotime->currentIndex(), NamesOf(HourTable).indexOf(texts.last()));
     QVERIFY(form_->Combotime->toolTip().startsWith(QStringLiteral("时间为")));
@@ -249,7 +232,7 @@ void BirthDialogTest::cancelChangesNothing_data() {
 
 void BirthDialogTest::cancelChangesNothing() {
     QFETCH(bool, escape);
-    FillLists({"1941", "正月", "初一", "亥时"});
+    FillLists(*form_, {"1941", "正月", "初一", "亥时"});
     const QString hint = form_->Combotime->toolTip();
     bool answered = false;
     WhenModalOpens<TBirthDialog>([&](TBirthDialog* dialog) {
@@ -263,7 +246,7 @@ void BirthDialogTest::cancelChangesNothing() {
     });
     QTest::keyClick(form_->windowHandle(), Qt::Key_G, Qt::ControlModifier);
     QTRY_VERIFY(answered);
-    QCOMPARE(ListTexts(), (QStringList{"1941", "正月", "初一", "亥时"}));
+    QCOMPARE(ListTexts(*form_), (QStringList{"1941", "正月", "初一", "亥时"}));
     QCOMPARE(form_->Combotime->toolTip(), hint);
 }
 
@@ -278,7 +261,7 @@ void BirthDialogTest::yearsOutsideTheListAreRefused_data() {
 void BirthDialogTest::yearsOutsideTheListAreRefused() {
     QFETCH(QString, date);
     QFETCH(QString, conversion);
-    FillLists(kEarlierTexts);
+    FillLists(*form_, kEarlierTexts);
     bool answered = false;
     WhenModalOpens<TBirthDialog>([&](TBirthDialog* dialog) {
         answered = true;
@@ -293,30 +276,30 @@ void BirthDialogTest::yearsOutsideTheListAreRefused() {
     });
     QTest::keyClick(form_->windowHandle(), Qt::Key_G, Qt::ControlModifier);
     QTRY_VERIFY(answered);
-    QCOMPARE(ListTexts(), kEarlierTexts);
+    QCOMPARE(ListTexts(*form_), kEarlierTexts);
 }
 
 void BirthDialogTest::resultTooltipExplainsTheScore() {
     QCOMPARE(form_->Label5->toolTip(), QString());
-    FillLists({"1941", "正月", "初一", "子时"});
+    FillLists(*form_, {"1941", "正月", "初一", "子时"});
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     QCOMPARE(form_->Label5->toolTip(), QStringLiteral("总分 33 = 年份 6 + 月份 6 + 出生日 5 + 时辰 16"));
     // The verse stays exactly the table's.
     QCOMPARE(form_->Label5->text(),
              QStringLiteral("早年做事事难成，百计徒劳枉费心，半世自如流水去，后来运到始得金"));
 
-    FillLists({"2001", "正月", "初一", "子时"});
+    FillLists(*form_, {"2001", "正月", "初一", "子时"});
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     QCOMPARE(form_->Label5->toolTip(), QStringLiteral("总分 27 = 年份 0 + 月份 6 + 出生日 5 + 时辰 16"));
 
     // No verse found: line and explanation both stay.
-    FillLists(kEarlierTexts);
+    FillLists(*form_, kEarlierTexts);
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     QCOMPARE(form_->Label5->toolTip(), QStringLiteral("总分 27 = 年份 0 + 月份 6 + 出生日 5 + 时辰 16"));
 }
 
 void BirthDialogTest::verseCanBeCopied() {
-    FillLists({"1941", "正月", "初一", "子时"});
+    FillLists(*form_, {"1941", "正月", "初一", "子时"});
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     const QString verse = form_->Label5->text();
     QGuiApplication::clipboard()->clear();

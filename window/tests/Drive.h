@@ -4,6 +4,7 @@
 
 #include "ConstUnits.h"
 #include "Utf8.h"
+#include "mainUnit.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <array>
 #include <functional>
 
 namespace drive {
@@ -72,6 +74,37 @@ inline void Pick(QComboBox* list, int row) {
     view->scrollTo(index);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
     QTRY_VERIFY(!view->isVisible());
+}
+
+// Shows a window and waits until it is on screen and active.
+[[nodiscard]] inline bool ShowAndActivate(QWidget& window) {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        return false;
+    }
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+// The window's four lists: year, month, day, hour.
+inline std::array<QComboBox*, 4> ListsOf(const TForm1& form) {
+    return {form.ComboYear, form.ComboMon, form.Comboday, form.Combotime};
+}
+
+// Pastes year, month, day and hour texts into the four lists.
+inline void FillLists(const TForm1& form, const QStringList& texts) {
+    const auto lists = ListsOf(form);
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        Paste(lists[i], texts.value(static_cast<qsizetype>(i)));
+    }
+}
+
+inline QStringList ListTexts(const TForm1& form) {
+    QStringList texts;
+    for (const QComboBox* list : ListsOf(form)) {
+        texts << list->currentText();
+    }
+    return texts;
 }
 
 // Types digits into a date or time field from its first section on; the

@@ -79,7 +79,6 @@ private slots:
     void resultLineSpeaksTheVerse();
 
 private:
-    void Fill(const QStringList& texts);
     void ClickButton1();
     QWidget* Named(const QString& name) const;
 
@@ -113,10 +112,7 @@ void MainWindowTest::initTestCase() {
 
 void MainWindowTest::init() {
     form_ = std::make_unique<TForm1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(ShowAndActivate(*form_));
     seenBoxes_.clear();
 }
 
@@ -129,14 +125,6 @@ QWidget* MainWindowTest::Named(const QString& name) const {
         return form_.get();
     }
     return form_->findChild<QWidget*>(name);
-}
-
-void MainWindowTest::Fill(const QStringList& texts) {
-    const std::array<QComboBox*, 4> lists{form_->ComboYear, form_->ComboMon, form_->Comboday,
-                                          form_->Combotime};
-    for (std::size_t i = 0; i < lists.size(); ++i) {
-        Paste(lists[i], texts.value(static_cast<qsizetype>(i)));
-    }
 }
 
 void MainWindowTest::ClickButton1() {
@@ -300,11 +288,11 @@ void MainWindowTest::calculate() {
     QFETCH(QString, result);
 
     if (verseShownBefore) {
-        Fill({"1941", "正月", "初一", "子时"});
+        FillLists(*form_, {"1941", "正月", "初一", "子时"});
         ClickButton1();
         QCOMPARE(form_->Label5->text(), kVerse33);
     }
-    Fill(texts);
+    FillLists(*form_, texts);
     ClickButton1();
     QCOMPARE(seenBoxes_.size(), warnings);
     QCOMPARE(form_->Label5->text(), result);
@@ -370,7 +358,7 @@ void MainWindowTest::keysOnTheButton() {
     QFETCH(int, warnings);
     QFETCH(QString, result);
     if (filled) {
-        Fill({"1941", "正月", "初一", "子时"});
+        FillLists(*form_, {"1941", "正月", "初一", "子时"});
     }
     // Reach the button the keyboard way, from the hour list.
     form_->Combotime->setFocus();
@@ -383,7 +371,7 @@ void MainWindowTest::keysOnTheButton() {
 }
 
 void MainWindowTest::escapeDoesNothing() {
-    Fill({"1941", "正月", "初一", "子时"});
+    FillLists(*form_, {"1941", "正月", "初一", "子时"});
     for (QWidget* focus : QList<QWidget*>{form_->Button1, form_->ComboYear, form_->Combotime}) {
         focus->setFocus();
         QTest::keyClick(form_->windowHandle(), Qt::Key_Escape);
@@ -553,11 +541,11 @@ void MainWindowTest::accessibleNames() {
 }
 
 void MainWindowTest::resultLineSpeaksTheVerse() {
-    Fill({"1941", "正月", "初一", "子时"});
+    FillLists(*form_, {"1941", "正月", "初一", "子时"});
     ClickButton1();
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(form_->Label5);
     QCOMPARE(accessible->text(QAccessible::Name), kVerse33);
-    Fill({"1944", "五月", "初一", "丑时"});
+    FillLists(*form_, {"1944", "五月", "初一", "丑时"});
     ClickButton1();
     QCOMPARE(accessible->text(QAccessible::Name), kVerse21);
 }

@@ -168,8 +168,7 @@ QString StormTest::RandomText() {
 }
 
 QComboBox* StormTest::RandomList() {
-    QComboBox* lists[] = {form_->ComboYear, form_->ComboMon, form_->Comboday, form_->Combotime};
-    return lists[random_.bounded(4)];
+    return ListsOf(*form_)[static_cast<std::size_t>(random_.bounded(4))];
 }
 
 QPoint StormTest::RandomPointIn(const QWidget* widget) {
@@ -273,10 +272,7 @@ void StormTest::storm() {
     answerRandom_.seed(seed + 1);
 
     form_ = std::make_unique<TForm1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(ShowAndActivate(*form_));
 
     // Weights of the actions: typing, pasting, keys and clicks most often.
     const int weights[] = {20, 14, 26, 24, 6, 8, 2};
