@@ -52,6 +52,25 @@ std::optional<std::string_view> FindVerse(int score) noexcept {
     return VerseTable[static_cast<std::size_t>(row)][column::Verse];
 }
 
+std::string WeightWords(int qian) {
+    static constexpr std::array<std::string_view, 10> kDigits{"零", "一", "二", "三", "四",
+                                                              "五", "六", "七", "八", "九"};
+    if (qian < 0 || qian > 99) {
+        return std::to_string(qian) + "钱";
+    }
+    if (qian == 0) {
+        return std::string(kDigits[0]);
+    }
+    std::string words;
+    if (qian >= 10) {
+        words.append(kDigits[static_cast<std::size_t>(qian / 10)]).append("两");
+    }
+    if (qian % 10 != 0) {
+        words.append(kDigits[static_cast<std::size_t>(qian % 10)]).append("钱");
+    }
+    return words;
+}
+
 std::optional<std::string_view> FindSpan(std::string_view name) noexcept {
     const auto* row = RowNamed(HourTable, name);
     if (row == nullptr) {

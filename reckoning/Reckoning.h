@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace orvanel {
@@ -44,6 +45,11 @@ using TWeights = std::array<int, 4>;
 
 // The verse for `score`, or nothing for a score outside 21..72.
 [[nodiscard]] std::optional<std::string_view> FindVerse(int score) noexcept;
+
+// A weight as those who know the reckoning say it, in liang and qian of bone
+// (ten qian to the liang): 33 is "三两三钱", 16 "一两六钱", 6 "六钱", 20 "二两",
+// 0 "零". Weights and scores lie in 0..72; outside 0..99 the digits are given.
+[[nodiscard]] std::string WeightWords(int qian);
 
 // The clock span of the period named exactly `name`, or nothing.
 [[nodiscard]] std::optional<std::string_view> FindSpan(std::string_view name) noexcept;

@@ -141,6 +141,14 @@ TForm1::TForm1(QWidget* parent)
     surfaceMenu_->setObjectName(QStringLiteral("SurfaceMenu"));
     surfaceMenu_->addAction(birthAction_);
 
+    // The lists are lunar; someone who knows only a Gregorian birthday learns
+    // here of the way in. The hour list's tooltip is the hour hint's.
+    const QString gregorianWay =
+        QStringLiteral("只知道公历生日？按 Ctrl+G 或在窗口空白处点右键，按公历填写。");
+    ComboYear->setToolTip(QStringLiteral("农历出生年。") + gregorianWay);
+    ComboMon->setToolTip(QStringLiteral("农历出生月，闰月按所闰之月选。") + gregorianWay);
+    Comboday->setToolTip(QStringLiteral("农历出生日。") + gregorianWay);
+
     setTabOrder(ComboYear, ComboMon);
     setTabOrder(ComboMon, Comboday);
     setTabOrder(Comboday, Combotime);
@@ -198,12 +206,11 @@ void TForm1::ShowVerse(const QString& verse, const TWeights& weights) {
     Label5->setText(verse);
     // A label's text reaches screen readers only through its name.
     Label5->setAccessibleName(verse);
-    Label5->setToolTip(QStringLiteral("总分 %1 = 年份 %2 + 月份 %3 + 出生日 %4 + 时辰 %5")
-                           .arg(Score(weights))
-                           .arg(weights[wkYear])
-                           .arg(weights[wkMonth])
-                           .arg(weights[wkDay])
-                           .arg(weights[wkHour]));
+    const auto words = [](int qian) { return FromUtf8(WeightWords(qian)); };
+    Label5->setToolTip(QStringLiteral("骨重 %1 = 年 %2 + 月 %3 + 日 %4 + 时 %5")
+                           .arg(words(Score(weights)), words(weights[wkYear]),
+                                words(weights[wkMonth]), words(weights[wkDay]),
+                                words(weights[wkHour])));
 }
 
 void TForm1::OpenBirthDialog() {
