@@ -12,6 +12,8 @@ struct TGregorianDate {
     int year = 0;
     int month = 0;  // 1..12
     int day = 0;    // 1..31
+
+    friend bool operator==(const TGregorianDate&, const TGregorianDate&) = default;
 };
 
 struct TLunarDate {
