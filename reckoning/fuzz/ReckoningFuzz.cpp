@@ -1,15 +1,20 @@
-// Feeds arbitrary bytes through the core's text path, as the window does with
-// whatever a person types or pastes, and checks what must always hold.
+// Feeds arbitrary bytes through the core's text path and the typed-date
+// reader, as the window does with whatever a person types or pastes, and
+// checks what must always hold.
 
 #include "ConstUnits.h"
 #include "Reckoning.h"
+#include "TypedBirth.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
+#include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 using namespace orvanel;
 
@@ -57,9 +62,114 @@ void CheckWeight(std::string_view text, TWeightKind kind, const TTextTable<Rows,
     }));
 }
 
+// The numbers typed, ASCII or full-width, each run of digits as ASCII.
+std::vector<std::string> DigitRuns(std::string_view text) {
+    constexpr std::string_view fullWidth = "\xEF\xBC";  // U+FF10..U+FF19 are EF BC 90..99
+    std::vector<std::string> runs;
+    bool inRun = false;
+    while (!text.empty()) {
+        char digit = 0;
+        std::size_t length = 1;
+        if (text.front() >= '0' && text.front() <= '9') {
+            digit = text.front();
+        } else if (text.size() >= 3 && text.starts_with(fullWidth) && static_cast<unsigned char>(text[2]) >= 0x90 &&
+                   static_cast<unsigned char>(text[2]) <= 0x99) {
+            digit = static_cast<char>('0' + (static_cast<unsigned char>(text[2]) - 0x90));
+            length = 3;
+        }
+        if (digit != 0) {
+            if (!inRun) {
+                runs.emplace_back();
+            }
+            runs.back() += digit;
+        }
+        inRun = digit != 0;
+        text.remove_prefix(length);
+    }
+    return runs;
+}
+
+int RunValue(std::string_view run) {
+    Require(!run.empty() && run.size() <= 8);
+    int value = 0;
+    std::from_chars(run.data(), run.data() + run.size(), value);
+    return value;
+}
+
+bool Settled(TTypedRefusal refusal) {
+    return refusal != TTypedRefusal::None && refusal != TTypedRefusal::Empty && refusal != TTypedRefusal::Unfinished;
+}
+
+// Typing an accepted text never passes a refusal that more typing cannot
+// lift; a dialog relies on it to stay quiet while a person is still typing.
+template <typename TRead>
+void CheckPrefixesWait(std::string_view text, TRead read) {
+    if (text.size() > 256) {
+        return;  // bounded work; long accepted texts are only padding
+    }
+    for (std::size_t length = 0; length < text.size(); ++length) {
+        if ((static_cast<unsigned char>(text[length]) & 0xC0) != 0x80) {
+            Require(!Settled(read(text.substr(0, length)).refusal));
+        }
+    }
+}
+
+void CheckTypedDate(std::string_view text) {
+    const TDateReading reading = ReadTypedDate(text);
+    Require(reading.date.has_value() == (reading.refusal == TTypedRefusal::None));
+    if (!reading.date) {
+        return;
+    }
+    const TGregorianDate& date = *reading.date;
+    Require(date.year >= 1000 && date.year <= 9999 && date.month >= 1 && date.month <= 12 && date.day >= 1 &&
+            date.day <= 31);
+    const std::chrono::year_month_day checked{std::chrono::year{date.year},
+                                              std::chrono::month{static_cast<unsigned>(date.month)},
+                                              std::chrono::day{static_cast<unsigned>(date.day)}};
+    Require(checked.ok());
+    // Exactly the numbers typed: year, month and day, or all eight digits.
+    const std::vector<std::string> runs = DigitRuns(text);
+    if (runs.size() == 1) {
+        Require(runs[0].size() == 8 && RunValue(runs[0]) == date.year * 10000 + date.month * 100 + date.day);
+    } else {
+        Require(runs.size() == 3 && RunValue(runs[0]) == date.year && RunValue(runs[1]) == date.month &&
+                RunValue(runs[2]) == date.day);
+    }
+    Require(ReadTypedDate(DateText(date)).date == date);
+    CheckPrefixesWait(text, ReadTypedDate);
+}
+
+void CheckTypedTime(std::string_view text) {
+    const TTimeReading reading = ReadTypedTime(text);
+    Require(reading.time.has_value() == (reading.refusal == TTypedRefusal::None));
+    if (!reading.time) {
+        return;
+    }
+    const TClockTime time = *reading.time;
+    Require(time.hour >= 0 && time.hour <= 23 && time.minute >= 0 && time.minute <= 59);
+    // Exactly the numbers typed: hour and minute; H MM or HH MM; or an hour
+    // on its own, sharp or with 半.
+    const std::vector<std::string> runs = DigitRuns(text);
+    if (runs.size() == 2) {
+        Require(RunValue(runs[0]) == time.hour && RunValue(runs[1]) == time.minute);
+    } else if (runs.size() == 1 && runs[0].size() >= 3) {
+        Require(runs[0].size() <= 4 && RunValue(runs[0]) == time.hour * 100 + time.minute);
+    } else {
+        const bool half = text.find("半") != std::string_view::npos;
+        Require(runs.size() == 1 && RunValue(runs[0]) == time.hour && time.minute == (half ? 30 : 0));
+    }
+    Require(ReadTypedTime(TimeText(time)).time == time);
+    CheckPrefixesWait(text, ReadTypedTime);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // The reader sees the bytes whole, as a line edit would hand them over.
+    const std::string_view whole(reinterpret_cast<const char*>(data), size);
+    CheckTypedDate(whole);
+    CheckTypedTime(whole);
+
     FuzzedDataProvider input(data, size);
     const int strayKind = input.ConsumeIntegral<int>();
     std::array<std::string, 4> texts;
