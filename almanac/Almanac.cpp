@@ -15,6 +15,12 @@
 namespace orvanel {
 namespace {
 
+#ifdef _WIN32
+const char* libraryFile = "liblunar-date-3.0-1.dll";
+#else
+const char* libraryFile = "liblunar-date-3.0.so.1";
+#endif
+
 // The calendar library, with the GLib it brings, is opened on the first
 // conversion rather than at start-up: most runs never convert a date, and
 // loading it costs the window's start-up time and memory.
@@ -38,9 +44,9 @@ public:
 private:
     TCalendarLibrary() {
 #ifdef _WIN32
-        handle_ = LoadLibraryA("liblunar-date-3.0-1.dll");
+        handle_ = LoadLibraryA(libraryFile);
 #else
-        handle_ = dlopen("liblunar-date-3.0.so.1", RTLD_NOW | RTLD_LOCAL);
+        handle_ = dlopen(libraryFile, RTLD_NOW | RTLD_LOCAL);
 #endif
         loaded_ = handle_ != nullptr && Resolve(New, "lunar_date_new") &&
                   Resolve(SetSolarDate, "lunar_date_set_solar_date") &&
@@ -92,6 +98,24 @@ bool Exists(const TGregorianDate& date) {
 }
 
 }  // namespace
+
+bool CalendarLibraryLoaded() {
+    return TCalendarLibrary::Get().Loaded();
+}
+
+void UseCalendarLibraryFile(const char* fileName) {
+    libraryFile = fileName;
+}
+
+TGregorianDate NextDay(const TGregorianDate& date) {
+    using namespace std::chrono;
+    const year_month_day next{sys_days{year_month_day{year{date.year},
+                                                      month{static_cast<unsigned>(date.month)},
+                                                      day{static_cast<unsigned>(date.day)}}} +
+                              days{1}};
+    return {static_cast<int>(next.year()), static_cast<int>(static_cast<unsigned>(next.month())),
+            static_cast<int>(static_cast<unsigned>(next.day()))};
+}
 
 std::optional<TLunarDate> ToLunar(const TGregorianDate& date) {
     const TCalendarLibrary& library = TCalendarLibrary::Get();

@@ -26,8 +26,23 @@ struct TLunarDate {
 };
 
 // The lunar date of a Gregorian calendar date, or nothing for a date that does
-// not exist or that the calendar tables do not cover (outside 1900..2100).
+// not exist, that the calendar tables do not cover (outside 1901..2100), or
+// when the calendar library cannot be loaded.
 [[nodiscard]] std::optional<TLunarDate> ToLunar(const TGregorianDate& date);
+
+// Whether the calendar library could be loaded; the first call loads it.
+[[nodiscard]] bool CalendarLibraryLoaded();
+
+// The Debian package that ships the calendar library, for telling a person
+// what to install when it is missing.
+inline constexpr const char* kCalendarPackage = "liblunar-date-3.0-1";
+
+// The first day after `date`, which must exist.
+[[nodiscard]] TGregorianDate NextDay(const TGregorianDate& date);
+
+// Tests only: the file name the calendar library is opened by, set before the
+// first conversion, so that a test can see the program without it.
+void UseCalendarLibraryFile(const char* fileName);
 
 // The two-hour period of a clock time: 0 for 子时 (23:00 to 00:59) up to 11
 // for 亥时 (21:00 to 22:59). 23:00 to 23:59 belongs to 子时 of the same date.

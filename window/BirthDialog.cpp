@@ -1,15 +1,21 @@
 #include "BirthDialog.h"
 
 #include "Almanac.h"
+#include "BirthClock.h"
 #include "ConstUnits.h"
+#include "TypedBirth.h"
 #include "Utf8.h"
 
-#include <QDateEdit>
+#include <QCalendarWidget>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
-#include <QTimeEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace orvanel;
@@ -29,27 +35,98 @@ QString LastYear() {
     return FromUtf8(YearTable.back()[column::Name]);
 }
 
+// The lines are short: a person reads them while typing.
+QString DateRefusal(const TDateReading& reading) {
+    switch (reading.refusal) {
+        case TTypedRefusal::Empty:
+            return QStringLiteral("请填写公历出生日期，如 1987-07-26。");
+        case TTypedRefusal::Unfinished:
+            return QStringLiteral("日期还没写完，如 1987-07-26。");
+        case TTypedRefusal::TwoDigitYear:
+            return QStringLiteral("年份请写四位数，如 1987；两位数的年份不作猜测。");
+        case TTypedRefusal::NoSuchMonth:
+            return QStringLiteral("没有这个月份：月份为 1 至 12。");
+        case TTypedRefusal::NoSuchDay:
+            return QStringLiteral("%1 年 %2 月没有 %3 日。")
+                .arg(reading.typed.year)
+                .arg(reading.typed.month)
+                .arg(reading.typed.day);
+        case TTypedRefusal::None:
+        case TTypedRefusal::NoSuchHour:
+        case TTypedRefusal::NoSuchMinute:
+        case TTypedRefusal::Malformed:
+            break;
+    }
+    return QStringLiteral("看不懂这个日期，请按年、月、日的次序写，如 1987-07-26。");
+}
+
+QString TimeRefusal(const TTimeReading& reading) {
+    switch (reading.refusal) {
+        case TTypedRefusal::Empty:
+            return QStringLiteral("请填写出生时间，如 10:30。");
+        case TTypedRefusal::Unfinished:
+            return QStringLiteral("时间还没写完，如 10:30。");
+        case TTypedRefusal::NoSuchHour:
+            return QStringLiteral("没有 %1 点：小时为 0 至 23。").arg(reading.typed.hour);
+        case TTypedRefusal::NoSuchMinute:
+            return QStringLiteral("没有 %1 分：分钟为 0 至 59。").arg(reading.typed.minute);
+        case TTypedRefusal::None:
+        case TTypedRefusal::TwoDigitYear:
+        case TTypedRefusal::NoSuchMonth:
+        case TTypedRefusal::NoSuchDay:
+        case TTypedRefusal::Malformed:
+            break;
+    }
+    return QStringLiteral("看不懂这个时间，请用 24 小时制，如 10:30 或 10点30分。");
+}
+
+// Unfinished and empty entries are still being typed; the rest is an answer.
+bool Settled(TTypedRefusal refusal) {
+    return refusal != TTypedRefusal::Empty && refusal != TTypedRefusal::Unfinished;
+}
+
+QString Clock(QTime time) {
+    return time.toString(QStringLiteral("H:mm"));
+}
+
 }  // namespace
 
-TBirthDialog::TBirthDialog(QWidget* parent)
+TBirthDialog::TBirthDialog(QWidget* parent, const TBirthEntry& start)
     : QDialog(parent),
-      DateEdit(new QDateEdit(QDate(1970, 1, 1), this)),
-      TimeEdit(new QTimeEdit(QTime(12, 0), this)),
+      DateEdit(new QLineEdit(start.date, this)),
+      CalendarButton(new QToolButton(this)),
+      TimeEdit(new QLineEdit(start.time, this)),
+      NextDay(new QCheckBox(QStringLiteral("23:00 后出生按次日子时计（子初换日）"), this)),
+      StandardTime(new QCheckBox(QStringLiteral("所填已是标准时间，不是夏令时的钟表时间"), this)),
       Conversion(new QLabel(this)),
       Buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
     setObjectName(QStringLiteral("BirthDialog"));
     setWindowTitle(QStringLiteral("按公历生日填写"));
 
     DateEdit->setObjectName(QStringLiteral("DateEdit"));
-    DateEdit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    DateEdit->setCalendarPopup(true);
-    // The span the calendar tables cover.
-    DateEdit->setDateRange(QDate(1901, 1, 1), QDate(2100, 12, 31));
     DateEdit->setAccessibleName(QStringLiteral("公历日期"));
+    DateEdit->setPlaceholderText(QStringLiteral("如 1987-07-26"));
+    DateEdit->installEventFilter(this);
+    // Typing over what the last dialog accepted replaces all of it.
+    DateEdit->selectAll();
+
+    CalendarButton->setObjectName(QStringLiteral("CalendarButton"));
+    CalendarButton->setText(QStringLiteral("日历…"));
+    CalendarButton->setAccessibleName(QStringLiteral("从日历选日期"));
+    CalendarButton->setToolTip(QStringLiteral("从日历选日期（Alt+↓）"));
+    // Tab goes from the date straight to the time; Alt+Down opens the calendar.
+    CalendarButton->setFocusPolicy(Qt::NoFocus);
 
     TimeEdit->setObjectName(QStringLiteral("TimeEdit"));
-    TimeEdit->setDisplayFormat(QStringLiteral("HH:mm"));
     TimeEdit->setAccessibleName(QStringLiteral("出生时间"));
+    TimeEdit->setPlaceholderText(QStringLiteral("如 10:30"));
+    TimeEdit->installEventFilter(this);
+
+    NextDay->setObjectName(QStringLiteral("NextDay"));
+    NextDay->setChecked(start.nextDay);
+    StandardTime->setObjectName(QStringLiteral("StandardTime"));
+    StandardTime->setChecked(start.standardTime);
+    StandardTime->setVisible(false);
 
     Conversion->setObjectName(QStringLiteral("Conversion"));
     QFont bold = Conversion->font();
@@ -58,19 +135,25 @@ TBirthDialog::TBirthDialog(QWidget* parent)
     Conversion->setWordWrap(true);
     Conversion->setMinimumHeight(Conversion->fontMetrics().lineSpacing() * 2);
 
-    auto* rules = new QLabel(QStringLiteral("日期按北京时间（东八区）计。\n"
-                                            "23:00 至 23:59 出生，按当日子时计。\n"
+    auto* rules = new QLabel(QStringLiteral("日期按北京时间（东八区）计，年份写四位，"
+                                            "如 1987-07-26、1987年7月26日。\n"
+                                            "时间用 24 小时制，如 10:30、10点30分。\n"
                                             "闰月按所闰之月计。\n"
                                             "年份列表为农历 %1 至 %2 年。")
                                  .arg(FirstYear(), LastYear()),
                              this);
     rules->setObjectName(QStringLiteral("Rules"));
 
+    auto* dateRow = new QHBoxLayout;
+    dateRow->addWidget(DateEdit);
+    dateRow->addWidget(CalendarButton);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("公历日期："), DateEdit);
+    form->addRow(QStringLiteral("公历日期："), dateRow);
     form->addRow(QStringLiteral("出生时间："), TimeEdit);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addWidget(NextDay);
+    layout->addWidget(StandardTime);
     layout->addWidget(Conversion);
     layout->addWidget(rules);
     layout->addWidget(Buttons);
@@ -78,34 +161,176 @@ TBirthDialog::TBirthDialog(QWidget* parent)
 
     connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(DateEdit, &QDateEdit::dateChanged, this, &TBirthDialog::Convert);
-    connect(TimeEdit, &QTimeEdit::timeChanged, this, &TBirthDialog::Convert);
+    connect(CalendarButton, &QToolButton::clicked, this, &TBirthDialog::OpenCalendar);
+    connect(DateEdit, &QLineEdit::textChanged, this, &TBirthDialog::Convert);
+    connect(TimeEdit, &QLineEdit::textChanged, this, &TBirthDialog::Convert);
+    connect(NextDay, &QCheckBox::toggled, this, &TBirthDialog::Convert);
+    connect(StandardTime, &QCheckBox::toggled, this, &TBirthDialog::Convert);
     Convert();
 }
 
-void TBirthDialog::Convert() {
-    const QDate date = DateEdit->date();
-    const int period = PeriodOfClock(TimeEdit->time().hour());
-    const auto lunar = ToLunar({date.year(), date.month(), date.day()});
-    rows_ = lunar ? BirthRows(*lunar, period) : std::nullopt;
-    Buttons->button(QDialogButtonBox::Ok)->setEnabled(rows_.has_value());
-
-    if (!lunar) {
-        Conversion->setText(QStringLiteral("无法换算这一天。"));
-    } else if (!rows_) {
-        Conversion->setText(QStringLiteral("农历 %1 年不在年份列表（%2 至 %3）中，无法填写。")
-                                .arg(lunar->year)
-                                .arg(FirstYear(), LastYear()));
-    } else {
-        const QString month = NameAt(MonthTable, rows_->month);
-        QString text = QStringLiteral("农历：%1年 %2%3 %4 %5")
-                           .arg(NameAt(YearTable, rows_->year),
-                                lunar->leap ? QStringLiteral("闰") : QString(), month,
-                                NameAt(DayTable, rows_->day), NameAt(HourTable, rows_->hour));
-        if (lunar->leap) {
-            text += QStringLiteral("\n闰%1，按%1计").arg(month);
-        }
-        Conversion->setText(text);
+TBirthEntry TBirthDialog::Entry() const {
+    TBirthEntry entry{DateEdit->text(), TimeEdit->text(), NextDay->isChecked(),
+                 StandardTime->isChecked()};
+    if (const auto date = ReadTypedDate(ToUtf8(entry.date)).date) {
+        entry.date = FromUtf8(DateText(*date));
     }
-    Conversion->setAccessibleName(Conversion->text());
+    if (const auto time = ReadTypedTime(ToUtf8(entry.time)).time) {
+        entry.time = FromUtf8(TimeText(*time));
+    }
+    return entry;
+}
+
+bool TBirthDialog::eventFilter(QObject* watched, QEvent* event) {
+    // A double-click takes the whole date or time, not the digits between
+    // two separators, so that typing over it replaces all of it.
+    if (event->type() == QEvent::MouseButtonDblClick && (watched == DateEdit || watched == TimeEdit)) {
+        static_cast<QLineEdit*>(watched)->selectAll();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress && watched == DateEdit) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F4 ||
+            (key->key() == Qt::Key_Down && key->modifiers() == Qt::AltModifier)) {
+            OpenCalendar();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TBirthDialog::OpenCalendar() {
+    auto* calendar = new QCalendarWidget(this);
+    calendar->setObjectName(QStringLiteral("Calendar"));
+    calendar->setWindowFlags(Qt::Popup);
+    calendar->setAttribute(Qt::WA_DeleteOnClose);
+    // The span the calendar tables cover.
+    calendar->setDateRange(QDate(1901, 1, 1), QDate(2100, 12, 31));
+    const auto typed = ReadTypedDate(ToUtf8(DateEdit->text())).date;
+    calendar->setSelectedDate(typed ? QDate(typed->year, typed->month, typed->day)
+                                    : QDate(1970, 1, 1));
+    connect(calendar, &QCalendarWidget::activated, this, [this, calendar](QDate date) {
+        DateEdit->setText(FromUtf8(DateText({date.year(), date.month(), date.day()})));
+        calendar->close();
+        DateEdit->setFocus(Qt::PopupFocusReason);
+    });
+    connect(calendar, &QCalendarWidget::clicked, calendar, &QCalendarWidget::activated);
+    calendar->move(DateEdit->mapToGlobal(QPoint(0, DateEdit->height())));
+    calendar->show();
+    calendar->setFocus(Qt::PopupFocusReason);
+}
+
+void TBirthDialog::Convert() {
+    rows_.reset();
+    QPushButton* ok = Buttons->button(QDialogButtonBox::Ok);
+    ok->setEnabled(false);
+
+    const TDateReading date = ReadTypedDate(ToUtf8(DateEdit->text()));
+    const TTimeReading time = ReadTypedTime(ToUtf8(TimeEdit->text()));
+    if (!date.date) {
+        StandardTime->setVisible(false);
+        ShowConversion(DateRefusal(date), Settled(date.refusal));
+        return;
+    }
+    if (!time.time) {
+        StandardTime->setVisible(false);
+        ShowConversion(TimeRefusal(time), Settled(time.refusal));
+        return;
+    }
+
+    const QDate typedDate(date.date->year, date.date->month, date.date->day);
+    const QTime typedTime(time.time->hour, time.time->minute);
+    const TBirthClock clock = ReadBirthClock(typedDate, typedTime);
+    // The box matters only where clock time and standard time may differ.
+    const bool summerMatters =
+        clock.kind != TBirthClock::TKind::Standard && clock.kind != TBirthClock::TKind::NoZone;
+    StandardTime->setVisible(summerMatters);
+    const bool typedStandard = summerMatters && StandardTime->isChecked();
+
+    QDate standardDate = typedDate;
+    QTime standardTime = typedTime;
+    QString summerNote;
+    if (!typedStandard) {
+        switch (clock.kind) {
+            case TBirthClock::TKind::NoZone:
+                ShowConversion(QStringLiteral("缺少时区数据，无法判断夏令时：请安装 tzdata。"), true);
+                return;
+            case TBirthClock::TKind::Skipped:
+                ShowConversion(QStringLiteral("这天夏令时开始，钟表上没有 %1 这一刻；"
+                                              "如所填已是标准时间，请勾选上面一项。")
+                                   .arg(Clock(typedTime)),
+                               true);
+                return;
+            case TBirthClock::TKind::Twice:
+                ShowConversion(QStringLiteral("这天夏令时结束，钟表上 %1 出现两次；"
+                                              "请改填标准时间并勾选上面一项。")
+                                   .arg(Clock(typedTime)),
+                               true);
+                return;
+            case TBirthClock::TKind::Summer:
+                standardDate = clock.date;
+                standardTime = clock.time;
+                summerNote = QStringLiteral("夏令时：钟表 %1 即标准时间%2 %3")
+                                 .arg(Clock(typedTime),
+                                      standardDate == typedDate ? QString()
+                                                                : QStringLiteral("前一天"),
+                                      Clock(standardTime));
+                break;
+            case TBirthClock::TKind::Standard:
+                break;
+        }
+    }
+
+    if (!CalendarLibraryLoaded()) {
+        ShowConversion(QStringLiteral("缺少农历库，无法换算：请安装 %1。")
+                           .arg(QLatin1String(kCalendarPackage)),
+                       true);
+        return;
+    }
+    const bool lateNight = standardTime.hour() == 23;
+    TGregorianDate day{standardDate.year(), standardDate.month(), standardDate.day()};
+    if (lateNight && NextDay->isChecked()) {
+        day = orvanel::NextDay(day);
+    }
+    const auto lunar = ToLunar(day);
+    if (!lunar) {
+        ShowConversion(QStringLiteral("只能换算公历 1901 至 2100 年的日期。"), true);
+        return;
+    }
+    rows_ = BirthRows(*lunar, PeriodOfClock(standardTime.hour()));
+    if (!rows_) {
+        ShowConversion(QStringLiteral("农历 %1 年不在年份列表（%2 至 %3）中，无法填写。")
+                           .arg(lunar->year)
+                           .arg(FirstYear(), LastYear()),
+                       true);
+        return;
+    }
+
+    const QString month = NameAt(MonthTable, rows_->month);
+    QString text = QStringLiteral("农历：%1年 %2%3 %4 %5")
+                       .arg(NameAt(YearTable, rows_->year),
+                            lunar->leap ? QStringLiteral("闰") : QString(), month,
+                            NameAt(DayTable, rows_->day), NameAt(HourTable, rows_->hour));
+    QStringList notes;
+    if (lunar->leap) {
+        notes << QStringLiteral("闰%1，按%1计").arg(month);
+    }
+    if (!summerNote.isEmpty()) {
+        notes << summerNote;
+    }
+    if (lateNight) {
+        notes << (NextDay->isChecked() ? QStringLiteral("23 点后出生，按次日子时计")
+                                       : QStringLiteral("23 点后出生，按当日子时计"));
+    }
+    if (!notes.isEmpty()) {
+        text += QLatin1Char('\n') + notes.join(QStringLiteral("；"));
+    }
+    ok->setEnabled(true);
+    ShowConversion(text, true);
+}
+
+void TBirthDialog::ShowConversion(const QString& text, bool settled) {
+    Q_UNUSED(settled);
+    Conversion->setText(text);
+    Conversion->setAccessibleName(text);
 }

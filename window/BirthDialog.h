@@ -3,33 +3,58 @@
 #include "BirthEntries.h"
 
 #include <QDialog>
+#include <QString>
 
 #include <optional>
 
-class QDateEdit;
+class QCheckBox;
 class QDialogButtonBox;
 class QLabel;
-class QTimeEdit;
+class QLineEdit;
+class QToolButton;
 
-// Turns a Gregorian birth date and clock time into the four list entries,
-// showing the conversion as it goes.
+// What a birth dialog accepted, to start the next one from.
+struct TBirthEntry {
+    QString date;
+    QString time;
+    bool nextDay = false;
+    bool standardTime = false;
+};
+
+// Turns a Gregorian birth date and clock time, typed as people write them,
+// into the four list entries, showing the conversion as it goes. Whatever
+// cannot be read as exactly the date and time typed is refused, with a line
+// saying why.
 class TBirthDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TBirthDialog(QWidget* parent = nullptr);
+    explicit TBirthDialog(QWidget* parent = nullptr, const TBirthEntry& start = {});
 
-    QDateEdit* const DateEdit;
-    QTimeEdit* const TimeEdit;
+    QLineEdit* const DateEdit;
+    QToolButton* const CalendarButton;
+    QLineEdit* const TimeEdit;
+    QCheckBox* const NextDay;
+    QCheckBox* const StandardTime;
     QLabel* const Conversion;
     QDialogButtonBox* const Buttons;
 
-    // The list rows for the date and time shown; nothing when they fall
-    // outside the year list.
+    // The list rows for the date and time typed; nothing until they are
+    // complete, valid and inside the year list.
     [[nodiscard]] const std::optional<orvanel::TBirthRows>& Rows() const { return rows_; }
+
+    // The date and time in their plain written form, and the choices made.
+    [[nodiscard]] TBirthEntry Entry() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Convert();
+    // Every change of the live line comes here. `settled` is false while an
+    // entry is still being typed, true for an answer or a refusal.
+    void ShowConversion(const QString& text, bool settled);
+    void OpenCalendar();
 
     std::optional<orvanel::TBirthRows> rows_;
 };

@@ -1,5 +1,6 @@
 #include "mainUnit.h"
 
+#include "Announce.h"
 #include "BirthDialog.h"
 #include "ConstUnits.h"
 #include "Reckoning.h"
@@ -204,8 +205,11 @@ void TForm1::Button1Click() {
 
 void TForm1::ShowVerse(const QString& verse, const TWeights& weights) {
     Label5->setText(verse);
-    // A label's text reaches screen readers only through its name.
+    // A label's text reaches screen readers only through its name; and
+    // nothing of a label is spoken as it changes, so the verse is also
+    // announced, as the answer to the key or click on 计  算.
     Label5->setAccessibleName(verse);
+    Announce(this, verse);
     const auto words = [](int qian) { return FromUtf8(WeightWords(qian)); };
     Label5->setToolTip(QStringLiteral("骨重 %1 = 年 %2 + 月 %3 + 日 %4 + 时 %5")
                            .arg(words(Score(weights)), words(weights[wkYear]),
@@ -214,10 +218,13 @@ void TForm1::ShowVerse(const QString& verse, const TWeights& weights) {
 }
 
 void TForm1::OpenBirthDialog() {
-    TBirthDialog dialog(this);
+    TBirthDialog dialog(this, lastBirth_);
     if (dialog.exec() != QDialog::Accepted || !dialog.Rows()) {
         return;
     }
+    // People check a second family member, or mend a slip: the next dialog
+    // starts from this one.
+    lastBirth_ = dialog.Entry();
     const TBirthRows& rows = *dialog.Rows();
     const std::array<std::pair<QComboBox*, std::size_t>, 4> picks{
         {{ComboYear, rows.year}, {ComboMon, rows.month}, {Comboday, rows.day}, {Combotime, rows.hour}}};
@@ -229,18 +236,23 @@ void TForm1::OpenBirthDialog() {
 }
 
 void TForm1::CombotimeChange() {
-    UpdateHourHint();
+    // A period picked, typed or pasted is answered aloud with its span.
+    if (UpdateHourHint()) {
+        Announce(Combotime, Combotime->toolTip());
+    }
 }
 
 void TForm1::FormMouseUp() {
     UpdateHourHint();
 }
 
-void TForm1::UpdateHourHint() {
+bool TForm1::UpdateHourHint() {
     const std::string text = ToUtf8(Combotime->currentText());
     if (const auto span = FindSpan(Trim(text))) {
         Combotime->setToolTip(QStringLiteral("时间为") + FromUtf8(*span));
+        return true;
     }
+    return false;
 }
 
 bool TForm1::IsBareSurface(QPoint pos) const {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "BirthDialog.h"
 #include "Reckoning.h"
 
 class QAction;
@@ -43,7 +44,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void UpdateHourHint();
+    // Sets the hour list's hint; false where its text names no period.
+    bool UpdateHourHint();
     void ShowVerse(const QString& verse, const orvanel::TWeights& weights);
     [[nodiscard]] bool IsBareSurface(QPoint pos) const;
 
@@ -52,6 +54,7 @@ private:
     TMouseHold leftHold_ = TMouseHold::None;
     bool rightPressOnSurface_ = false;
 
+    TBirthEntry lastBirth_;
     QAction* birthAction_ = nullptr;
     QMenu* surfaceMenu_ = nullptr;
 };

@@ -3,13 +3,16 @@
 #include "Toolkit.h"
 #include "mainUnit.h"
 
+#include <QAccessible>
 #include <QAction>
-#include <QDateEdit>
+#include <QCalendarWidget>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QTimeEdit>
+#include <QToolButton>
 
 #include <memory>
 
@@ -21,6 +24,12 @@ namespace {
 const QStringList kEarlierTexts{"x", "y", "z", "w"};
 const QPoint kBare(300, 46);
 
+// The keyboard road through the dialog: the date, Tab, the time.
+void TypeDateTabTime(QWidget* dialog, const QString& date, const QString& time) {
+    TypeKeys(dialog, date);
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_Tab);
+    TypeKeys(dialog, time);
+}
 }  // namespace
 
 class BirthDialogTest : public QObject {
@@ -37,18 +46,24 @@ private slots:
     void noMenuElsewhere_data();
     void noMenuElsewhere();
 
-    void okFillsTheLists_data();
-    void okFillsTheLists();
-    void okReplacesTextEditedAfterAPick();
-    void cancelChangesNothing_data();
-    void cancelChangesNothing();
-    void yearsOutsideTheListAreRefused_data();
-    void yearsOutsideTheListAreRefused();
+    void typedDatesFillTheLists_data();
+    void typedDatesFillTheLists();
+    void refusedEntriesReachNothing_data();
+    void refusedEntriesReachNothing();
+    void typingOverASelectionReplacesIt_data();
+    void typingOverASelectionReplacesIt();
+    void reopenedDialogStartsFromTheLastAccepted();
+    void calendarGivesItsDate();
+    void summerBoxShowsOnlyWhenItMatters_data();
+    void summerBoxShowsOnlyWhenItMatters();
+    void timeAlreadyInStandardTimeIsTakenAsIs();
+    void lunarListsPointToTheDialog();
 
     void resultTooltipExplainsTheScore();
     void verseCanBeCopied();
 
 private:
+    void InDialog(const std::function<void(TBirthDialog*)>& act);
     QMenu* SurfaceMenu() const { return form_->findChild<QMenu*>(QStringLiteral("SurfaceMenu")); }
 
     std::unique_ptr<TForm1> form_;
@@ -74,9 +89,16 @@ void BirthDialogTest::shortcutOpensTheDialog() {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("按公历生日填写"));
         const QString rules = dialog->findChild<QLabel*>(QStringLiteral("Rules"))->text();
         QVERIFY(rules.contains(QStringLiteral("北京时间")));
-        QVERIFY(rules.contains(QStringLiteral("23:00 至 23:59 出生，按当日子时计")));
+        QVERIFY(rules.contains(QStringLiteral("年份写四位")));
+        QVERIFY(rules.contains(QStringLiteral("24 小时制")));
         QVERIFY(rules.contains(QStringLiteral("闰月按所闰之月计")));
-        QVERIFY(dialog->DateEdit->calendarPopup());
+        // Same-date 子时 by default; the summer-time box waits until it matters.
+        QCOMPARE(dialog->NextDay->text(), QStringLiteral("23:00 后出生按次日子时计（子初换日）"));
+        QVERIFY(!dialog->NextDay->isChecked());
+        QVERIFY(!dialog->StandardTime->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), dialog->DateEdit);
+        QCOMPARE(dialog->Conversion->text(), QStringLiteral("请填写公历出生日期，如 1987-07-26。"));
+        QVERIFY(!dialog->Buttons->button(QDialogButtonBox::Ok)->isEnabled());
         QCOMPARE(dialog->Buttons->button(QDialogButtonBox::Ok)->text(), QStringLiteral("确定"));
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
@@ -153,54 +175,128 @@ void BirthDialogTest::noMenuElsewhere() {
     }
 }
 
-void BirthDialogTest::okFillsTheLists_data() {
-    QTest::addColumn<QString>("date");  // digits as typed
+// Opens the dialog with Ctrl+G on the main window and runs `act` in it.
+void BirthDialogTest::InDialog(const std::function<void(TBirthDialog*)>& act) {
+    bool opened = false;
+    WhenModalOpens<TBirthDialog>([&](TBirthDialog* dialog) {
+        opened = true;
+        // A person starts typing once the dialog has the focus.
+        QTRY_COMPARE(QApplication::focusWidget(), dialog->DateEdit);
+        act(dialog);
+    });
+    // As a window manager does when a dialog closes, the window is active again.
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    if (QApplication::focusWidget() == nullptr) {
+        form_->ComboYear->setFocus();
+    }
+    QTest::keyClick(form_->windowHandle(), Qt::Key_G, Qt::ControlModifier);
+    QTRY_VERIFY(opened);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void BirthDialogTest::typedDatesFillTheLists_data() {
+    QTest::addColumn<QString>("date");  // as typed, into the field that has the focus
     QTest::addColumn<QString>("time");
+    QTest::addColumn<bool>("nextDay");  // 子初换日 ticked, by Tab and Space
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("conversion");
 
-    QTest::newRow("new year 1941 at 00:30") << "19410127" << "0030"
+    // 1987-07-26 is the first day of the leap sixth month, in summer time.
+    const QStringList leapSixth{"1987", "六月", "初一", "已时"};
+    const QString leapLine = "农历：1987年 闰六月 初一 已时\n闰六月，按六月计；";
+    QTest::newRow("ISO date, colon time") << "1987-07-26" << "10:30" << false << leapSixth
+                                          << leapLine + "夏令时：钟表 10:30 即标准时间 9:30";
+    QTest::newRow("dashes without zeros, one-digit hour")
+        << "1987-7-26" << "9:05" << false << QStringList{"1987", "六月", "初一", "辰时"}
+        << "农历：1987年 闰六月 初一 辰时\n闰六月，按六月计；夏令时：钟表 9:05 即标准时间 8:05";
+    QTest::newRow("slashes, four digits of time")
+        << "1987/7/26" << "0930" << false << QStringList{"1987", "六月", "初一", "辰时"}
+        << "农历：1987年 闰六月 初一 辰时\n闰六月，按六月计；夏令时：钟表 9:30 即标准时间 8:30";
+    QTest::newRow("dots, 点 and 分") << "1987.7.26" << "10点30分" << false << leapSixth
+                                       << leapLine + "夏令时：钟表 10:30 即标准时间 9:30";
+    QTest::newRow("eight digits, a whole hour in 点") << "19870726" << "11点" << false << leapSixth
+                                                    << leapLine + "夏令时：钟表 11:00 即标准时间 10:00";
+    QTest::newRow("年月日") << "1987年7月26日" << "14:00" << false
+                         << QStringList{"1987", "六月", "初一", "未时"}
+                         << "农历：1987年 闰六月 初一 未时\n闰六月，按六月计；夏令时：钟表 14:00 即标准时间 13:00";
+    QTest::newRow("年月 without 日") << "1987年7月26" << "10:30" << false << leapSixth
+                                   << leapLine + "夏令时：钟表 10:30 即标准时间 9:30";
+    QTest::newRow("full-width digits and signs from an input method")
+        << "１９８７－０７－２６" << "１０：３０" << false << leapSixth
+        << leapLine + "夏令时：钟表 10:30 即标准时间 9:30";
+    QTest::newRow("spaces around") << " 1987-07-26 " << " 10:30 " << false << leapSixth
+                                   << leapLine + "夏令时：钟表 10:30 即标准时间 9:30";
+    QTest::newRow("new year 1941 at 00:30") << "1941-01-27" << "00:30" << false
                                             << QStringList{"1941", "正月", "初一", "子时"}
                                             << "农历：1941年 正月 初一 子时";
-    QTest::newRow("a thirtieth day at noon") << "19410225" << "1200"
+    QTest::newRow("a thirtieth day at noon") << "1941-02-25" << "12:00" << false
                                              << QStringList{"1941", "正月", "三十", "午时"}
                                              << "农历：1941年 正月 三十 午时";
-    QTest::newRow("eve of 1954 at 22:59") << "19540202" << "2259"
-                                          << QStringList{"1953", "十二月", "廿九", "亥时"}
-                                          << "农历：1953年 十二月 廿九 亥时";
-    QTest::newRow("23:00 is 子时 of the same date")
-        << "19540203" << "2300" << QStringList{"1954", "正月", "初一", "子时"}
-        << "农历：1954年 正月 初一 子时";
-    QTest::newRow("23:30 on the last day of 2000")
-        << "20010123" << "2330" << QStringList{"2000", "十二月", "廿九", "子时"}
-        << "农历：2000年 十二月 廿九 子时";
-    QTest::newRow("leap sixth month of 1987 counts as the sixth")
-        << "19870801" << "1030" << QStringList{"1987", "六月", "初七", "已时"}
-        << "农历：1987年 闰六月 初七 已时\n闰六月，按六月计";
     QTest::newRow("leap eighth month of 1995 counts as the eighth")
-        << "19950925" << "0100" << QStringList{"1995", "八月", "初一", "丑时"}
+        << "1995-09-25" << "01:00" << false << QStringList{"1995", "八月", "初一", "丑时"}
         << "农历：1995年 闰八月 初一 丑时\n闰八月，按八月计";
+    // The two conventions for 23:00 to 23:59, across a year end and a month end.
+    QTest::newRow("eve of 1954 at 23:30, same date")
+        << "1954-02-02" << "23:30" << false << QStringList{"1953", "十二月", "廿九", "子时"}
+        << "农历：1953年 十二月 廿九 子时\n23 点后出生，按当日子时计";
+    QTest::newRow("eve of 1954 at 23:30, next day")
+        << "1954-02-02" << "23:30" << true << QStringList{"1954", "正月", "初一", "子时"}
+        << "农历：1954年 正月 初一 子时\n23 点后出生，按次日子时计";
+    QTest::newRow("end of the leap eighth month 1995 at 23:00, same date")
+        << "1995-10-23" << "23:00" << false << QStringList{"1995", "八月", "廿九", "子时"}
+        << "农历：1995年 闰八月 廿九 子时\n闰八月，按八月计；23 点后出生，按当日子时计";
+    QTest::newRow("end of the leap eighth month 1995 at 23:00, next day")
+        << "1995-10-23" << "23:00" << true << QStringList{"1995", "九月", "初一", "子时"}
+        << "农历：1995年 九月 初一 子时\n23 点后出生，按次日子时计";
+    QTest::newRow("22:59 is 亥时 whatever the convention")
+        << "1954-02-02" << "22:59" << true << QStringList{"1953", "十二月", "廿九", "亥时"}
+        << "农历：1953年 十二月 廿九 亥时";
+    // Summer time: just after midnight on the clock is 子时 of the day before.
+    QTest::newRow("summer 1988, 0:30 on the clock, same date")
+        << "1988-07-01" << "0:30" << false << QStringList{"1988", "五月", "十七", "子时"}
+        << "农历：1988年 五月 十七 子时\n夏令时：钟表 0:30 即标准时间前一天 23:30；23 点后出生，按当日子时计";
+    QTest::newRow("summer 1988, 0:30 on the clock, next day")
+        << "1988-07-01" << "0:30" << true << QStringList{"1988", "五月", "十八", "子时"}
+        << "农历：1988年 五月 十八 子时\n夏令时：钟表 0:30 即标准时间前一天 23:30；23 点后出生，按次日子时计";
+    QTest::newRow("first summer hour of 1986")
+        << "1986-05-04" << "03:00" << false << QStringList{"1986", "三月", "廿六", "丑时"}
+        << "农历：1986年 三月 廿六 丑时\n夏令时：钟表 3:00 即标准时间 2:00";
+    QTest::newRow("last clock minute before summer 1986")
+        << "1986-05-04" << "01:59" << false << QStringList{"1986", "三月", "廿六", "丑时"}
+        << "农历：1986年 三月 廿六 丑时";
+    QTest::newRow("first hour after summer 1991")
+        << "1991-09-15" << "02:00" << false << QStringList{"1991", "八月", "初八", "丑时"}
+        << "农历：1991年 八月 初八 丑时";
 }
 
-void BirthDialogTest::okFillsTheLists() {
+void BirthDialogTest::typedDatesFillTheLists() {
     QFETCH(QString, date);
     QFETCH(QString, time);
+    QFETCH(bool, nextDay);
     QFETCH(QStringList, texts);
     QFETCH(QString, conversion);
 
     FillLists(*form_, kEarlierTexts);
     form_->Combotime->setToolTip(QString());
-    bool answered = false;
-    WhenModalOpens<TBirthDialog>([&](TBirthDialog* dialog) {
-        answered = true;
-        TypeDigits(dialog->DateEdit, date);
-        TypeDigits(dialog->TimeEdit, time);
+    InDialog([&](TBirthDialog* dialog) {
+        QTRY_COMPARE(QApplication::focusWidget(), dialog->DateEdit);
+        QVERIFY(!dialog->Buttons->button(QDialogButtonBox::Ok)->isEnabled());
+        TypeKeys(dialog, date);
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), dialog->TimeEdit);
+        TypeKeys(dialog, time);
+        if (nextDay) {
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), dialog->NextDay);
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Space);
+            QVERIFY(dialog->NextDay->isChecked());
+        }
+        QCOMPARE(dialog->DateEdit->text(), date);
         QCOMPARE(dialog->Conversion->text(), conversion);
         QVERIFY(dialog->Buttons->button(QDialogButtonBox::Ok)->isEnabled());
-        QTest::mouseClick(dialog->Buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
     });
-    QTest::keyClick(form_->windowHandle(), Qt::Key_G, Qt::ControlModifier);
-    QTRY_VERIFY(answered);
     QCOMPARE(ListTexts(*form_), texts);
     // Filled with the lists' own items, so the hour hint follows as on a pick.
     QCOMPARE(form_->Combotime->currentIndex(), NamesOf(HourTable).indexOf(texts.last()));
@@ -208,94 +304,197 @@ void BirthDialogTest::okFillsTheLists() {
     QCOMPARE(ItemsOf(form_->ComboYear), NamesOf(YearTable));
 }
 
-void BirthDialogTest::okReplacesTextEditedAfterAPick() {
-    Pick(form_->Combotime, 0);
-    Type(form_->Combotime, QStringLiteral("abc"));
-    QCOMPARE(form_->Combotime->currentText(), QStringLiteral("abc"));
-    bool answered = false;
-    WhenModalOpens<TBirthDialog>([&](TBirthDialog* dialog) {
-        answered = true;
-        TypeDigits(dialog->DateEdit, QStringLiteral("19410127"));
-        TypeDigits(dialog->TimeEdit, QStringLiteral("0030"));
-        QTest::keyClick(dialog, Qt::Key_Return);
-    });
-    QTest::keyClick(form_->windowHandle(), Qt::Key_G, Qt::ControlModifier);
-    QTRY_VERIFY(answered);
-    QCOMPARE(form_->Combotime->currentText(), QStringLiteral("子时"));
-}
-
-void BirthDialogTest::cancelChangesNothing_data() {
-    QTest::addColumn<bool>("escape");
-    QTest::newRow("Escape") << true;
-    QTest::newRow("Cancel button") << false;
-}
-
-void BirthDialogTest::cancelChangesNothing() {
-    QFETCH(bool, escape);
-    FillLists(*form_, {"1941", "正月", "初一", "亥时"});
-    const QString hint = form_->Combotime->toolTip();
-    bool answered = false;
-    WhenModalOpens<TBirthDialog>([&](TBirthDialog* dialog) {
-        answered = true;
-        TypeDigits(dialog->DateEdit, QStringLiteral("19870801"));
-        if (escape) {
-            QTest::keyClick(dialog, Qt::Key_Escape);
-        } else {
-            QTest::mouseClick(dialog->Buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
-        }
-    });
-    QTest::keyClick(form_->windowHandle(), Qt::Key_G, Qt::ControlModifier);
-    QTRY_VERIFY(answered);
-    QCOMPARE(ListTexts(*form_), (QStringList{"1941", "正月", "初一", "亥时"}));
-    QCOMPARE(form_->Combotime->toolTip(), hint);
-}
-
-void BirthDialogTest::yearsOutsideTheListAreRefused_data() {
+void BirthDialogTest::refusedEntriesReachNothing_data() {
     QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("time");
     QTest::addColumn<QString>("conversion");
-    QTest::newRow("eve of lunar 1941") << "19410126" << "农历 1940 年不在年份列表（1941 至 2000）中，无法填写。";
-    QTest::newRow("new year 2001") << "20010124" << "农历 2001 年不在年份列表（1941 至 2000）中，无法填写。";
-    QTest::newRow("long before") << "19300505" << "农历 1930 年不在年份列表（1941 至 2000）中，无法填写。";
+    QTest::newRow("no February 30") << "1987-02-30" << "10:30" << "1987 年 2 月没有 30 日。";
+    QTest::newRow("no February 29 in 1987") << "1987-02-29" << "10:30" << "1987 年 2 月没有 29 日。";
+    QTest::newRow("no thirteenth month") << "1987-13-01" << "10:30" << "没有这个月份：月份为 1 至 12。";
+    QTest::newRow("two-digit year") << "87-7-26" << "10:30" << "年份请写四位数，如 1987；两位数的年份不作猜测。";
+    QTest::newRow("unfinished date") << "1987-07" << "10:30" << "日期还没写完，如 1987-07-26。";
+    QTest::newRow("letters") << "July 26" << "10:30" << "看不懂这个日期，请按年、月、日的次序写，如 1987-07-26。";
+    QTest::newRow("day first") << "26/7/1987" << "10:30" << "看不懂这个日期，请按年、月、日的次序写，如 1987-07-26。";
+    QTest::newRow("no time yet") << "1987-07-26" << "" << "请填写出生时间，如 10:30。";
+    QTest::newRow("hour 24") << "1987-07-26" << "24:10" << "没有 24 点：小时为 0 至 23。";
+    QTest::newRow("minute 60") << "1987-07-26" << "10:60" << "没有 60 分：分钟为 0 至 59。";
+    QTest::newRow("12-hour clock") << "1987-07-26" << "下午3点" << "看不懂这个时间，请用 24 小时制，如 10:30 或 10点30分。";
+    QTest::newRow("hour the clocks skipped in 1988")
+        << "1988-04-17" << "2:30" << "这天夏令时开始，钟表上没有 2:30 这一刻；如所填已是标准时间，请勾选上面一项。";
+    QTest::newRow("hour the clocks showed twice in 1988")
+        << "1988-09-11" << "1:30" << "这天夏令时结束，钟表上 1:30 出现两次；请改填标准时间并勾选上面一项。";
+    QTest::newRow("eve of lunar 1941") << "1941-01-26" << "12:00" << "农历 1940 年不在年份列表（1941 至 2000）中，无法填写。";
+    QTest::newRow("new year 2001") << "2001-01-24" << "12:00" << "农历 2001 年不在年份列表（1941 至 2000）中，无法填写。";
+    QTest::newRow("outside the calendar tables") << "1850-05-05" << "12:00" << "只能换算公历 1901 至 2100 年的日期。";
 }
 
-void BirthDialogTest::yearsOutsideTheListAreRefused() {
+void BirthDialogTest::refusedEntriesReachNothing() {
     QFETCH(QString, date);
+    QFETCH(QString, time);
     QFETCH(QString, conversion);
     FillLists(*form_, kEarlierTexts);
-    bool answered = false;
-    WhenModalOpens<TBirthDialog>([&](TBirthDialog* dialog) {
-        answered = true;
-        TypeDigits(dialog->DateEdit, date);
+    InDialog([&](TBirthDialog* dialog) {
+        TypeDateTabTime(dialog, date, time);
         QCOMPARE(dialog->Conversion->text(), conversion);
         QVERIFY(!dialog->Buttons->button(QDialogButtonBox::Ok)->isEnabled());
         QVERIFY(!dialog->Rows().has_value());
         // Enter cannot accept it either.
-        QTest::keyClick(dialog, Qt::Key_Return);
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
         QVERIFY(dialog->isVisible());
-        QTest::keyClick(dialog, Qt::Key_Escape);
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
     });
-    QTest::keyClick(form_->windowHandle(), Qt::Key_G, Qt::ControlModifier);
-    QTRY_VERIFY(answered);
     QCOMPARE(ListTexts(*form_), kEarlierTexts);
+}
+
+void BirthDialogTest::typingOverASelectionReplacesIt_data() {
+    QTest::addColumn<bool>("doubleClick");
+    QTest::newRow("Ctrl+A") << false;
+    QTest::newRow("double-click") << true;
+}
+
+void BirthDialogTest::typingOverASelectionReplacesIt() {
+    QFETCH(bool, doubleClick);
+    InDialog([&](TBirthDialog* dialog) {
+        TypeDateTabTime(dialog, QStringLiteral("2000-01-01"), QStringLiteral("12:00"));
+        QLineEdit* field = dialog->DateEdit;
+        const QPoint year(field->width() / 6, field->height() / 2);
+        QTest::mouseClick(field, Qt::LeftButton, {}, year);
+        QCOMPARE(QApplication::focusWidget(), field);
+        if (doubleClick) {
+            QTest::mouseDClick(field, Qt::LeftButton, {}, year);
+        } else {
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        }
+        TypeKeys(dialog, QStringLiteral("1987-07-26"));
+        QCOMPARE(field->text(), QStringLiteral("1987-07-26"));
+        QVERIFY(dialog->Conversion->text().startsWith(QStringLiteral("农历：1987年 闰六月 初一")));
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
+    });
+}
+
+void BirthDialogTest::reopenedDialogStartsFromTheLastAccepted() {
+    InDialog([&](TBirthDialog* dialog) {
+        TypeDateTabTime(dialog, QStringLiteral("1954年2月2日"), QStringLiteral("23点30分"));
+        QTest::mouseClick(dialog->NextDay, Qt::LeftButton);
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+    });
+    QCOMPARE(ListTexts(*form_), (QStringList{"1954", "正月", "初一", "子时"}));
+
+    InDialog([&](TBirthDialog* dialog) {
+        QCOMPARE(dialog->DateEdit->text(), QStringLiteral("1954-02-02"));
+        QCOMPARE(dialog->TimeEdit->text(), QStringLiteral("23:30"));
+        QVERIFY(dialog->NextDay->isChecked());
+        QCOMPARE(dialog->Conversion->text(), QStringLiteral("农历：1954年 正月 初一 子时\n23 点后出生，按次日子时计"));
+        QVERIFY(dialog->Buttons->button(QDialogButtonBox::Ok)->isEnabled());
+        // The date is selected: what is typed next replaces it.
+        TypeKeys(dialog, QStringLiteral("1941-02-25"));
+        QCOMPARE(dialog->DateEdit->text(), QStringLiteral("1941-02-25"));
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
+    });
+    // A cancelled dialog is not remembered.
+    InDialog([&](TBirthDialog* dialog) {
+        QCOMPARE(dialog->DateEdit->text(), QStringLiteral("1954-02-02"));
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
+    });
+}
+
+void BirthDialogTest::calendarGivesItsDate() {
+    InDialog([&](TBirthDialog* dialog) {
+        TypeKeys(dialog, QStringLiteral("1987-07-26"));
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Down, Qt::AltModifier);
+        auto* calendar = dialog->findChild<QCalendarWidget*>(QStringLiteral("Calendar"));
+        QVERIFY(calendar != nullptr);
+        QTRY_VERIFY(calendar->isVisible());
+        QCOMPARE(calendar->selectedDate(), QDate(1987, 7, 26));
+        // Right moves a day on; Enter takes it.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!calendar->isVisible() || calendar->isHidden());
+        QCOMPARE(dialog->DateEdit->text(), QStringLiteral("1987-07-27"));
+        QCOMPARE(QApplication::focusWidget(), dialog->DateEdit);
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Tab);
+        TypeKeys(dialog, QStringLiteral("12:00"));
+        QVERIFY(dialog->Conversion->text().startsWith(QStringLiteral("农历：1987年 闰六月 初二")));
+
+        // The button opens it too, on the date typed.
+        QTest::mouseClick(dialog->CalendarButton, Qt::LeftButton);
+        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        auto* popup = qobject_cast<QCalendarWidget*>(QApplication::activePopupWidget());
+        QVERIFY(popup != nullptr);
+        QCOMPARE(popup->selectedDate(), QDate(1987, 7, 27));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        QVERIFY(dialog->isVisible());
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
+    });
+}
+
+void BirthDialogTest::summerBoxShowsOnlyWhenItMatters_data() {
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("winter") << "1988-01-10" << "11:30" << false;
+    QTest::newRow("summer 1988") << "1988-07-01" << "11:30" << true;
+    QTest::newRow("the skipped hour") << "1988-04-17" << "2:30" << true;
+    QTest::newRow("no summer time in 1995") << "1995-07-01" << "11:30" << false;
+    QTest::newRow("no time yet") << "1988-07-01" << "" << false;
+}
+
+void BirthDialogTest::summerBoxShowsOnlyWhenItMatters() {
+    QFETCH(QString, date);
+    QFETCH(QString, time);
+    QFETCH(bool, shown);
+    InDialog([&](TBirthDialog* dialog) {
+        TypeDateTabTime(dialog, date, time);
+        QCOMPARE(dialog->StandardTime->isVisible(), shown);
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
+    });
+}
+
+void BirthDialogTest::timeAlreadyInStandardTimeIsTakenAsIs() {
+    InDialog([&](TBirthDialog* dialog) {
+        TypeDateTabTime(dialog, QStringLiteral("1988-07-01"), QStringLiteral("11:30"));
+        QCOMPARE(dialog->Conversion->text(),
+                 QStringLiteral("农历：1988年 五月 十八 已时\n夏令时：钟表 11:30 即标准时间 10:30"));
+        QTest::mouseClick(dialog->StandardTime, Qt::LeftButton);
+        QCOMPARE(dialog->Conversion->text(), QStringLiteral("农历：1988年 五月 十八 午时"));
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+    });
+    QCOMPARE(ListTexts(*form_), (QStringList{"1988", "五月", "十八", "午时"}));
+}
+
+void BirthDialogTest::lunarListsPointToTheDialog() {
+    for (QComboBox* list : {form_->ComboYear, form_->ComboMon, form_->Comboday}) {
+        const QString tip = list->toolTip();
+        QVERIFY2(tip.startsWith(QStringLiteral("农历")), qPrintable(tip));
+        QVERIFY2(tip.contains(QStringLiteral("Ctrl+G")) && tip.contains(QStringLiteral("右键")),
+                 qPrintable(tip));
+        // Screen readers hear it as the list's description.
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(spoken != nullptr);
+        QCOMPARE(spoken->text(QAccessible::Description), tip);
+    }
+    // The hour list's tooltip is the hour hint's alone.
+    QCOMPARE(form_->Combotime->toolTip(), QString());
 }
 
 void BirthDialogTest::resultTooltipExplainsTheScore() {
     QCOMPARE(form_->Label5->toolTip(), QString());
     FillLists(*form_, {"1941", "正月", "初一", "子时"});
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    QCOMPARE(form_->Label5->toolTip(), QStringLiteral("总分 33 = 年份 6 + 月份 6 + 出生日 5 + 时辰 16"));
+    QCOMPARE(form_->Label5->toolTip(), QStringLiteral("骨重 三两三钱 = 年 六钱 + 月 六钱 + 日 五钱 + 时 一两六钱"));
     // The verse stays exactly the table's.
     QCOMPARE(form_->Label5->text(),
              QStringLiteral("早年做事事难成，百计徒劳枉费心，半世自如流水去，后来运到始得金"));
 
     FillLists(*form_, {"2001", "正月", "初一", "子时"});
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    QCOMPARE(form_->Label5->toolTip(), QStringLiteral("总分 27 = 年份 0 + 月份 6 + 出生日 5 + 时辰 16"));
+    QCOMPARE(form_->Label5->toolTip(), QStringLiteral("骨重 二两七钱 = 年 零 + 月 六钱 + 日 五钱 + 时 一两六钱"));
 
     // No verse found: line and explanation both stay.
     FillLists(*form_, kEarlierTexts);
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    QCOMPARE(form_->Label5->toolTip(), QStringLiteral("总分 27 = 年份 0 + 月份 6 + 出生日 5 + 时辰 16"));
+    QCOMPARE(form_->Label5->toolTip(), QStringLiteral("骨重 二两七钱 = 年 零 + 月 六钱 + 日 五钱 + 时 一两六钱"));
 }
 
 void BirthDialogTest::verseCanBeCopied() {

@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -107,16 +106,27 @@ inline QStringList ListTexts(const TForm1& form) {
     return texts;
 }
 
-// Types digits into a date or time field from its first section on; the
-// field moves to the next section by itself as each fills.
-inline void TypeDigits(QDateTimeEdit* edit, const QString& digits) {
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_Home);
-    const int firstSectionLength = edit->sectionText(edit->sectionAt(0)).size();
-    for (int i = 0; i < firstSectionLength; ++i) {
-        QTest::keyClick(edit, Qt::Key_Right, Qt::ShiftModifier);
+// Types into whatever has the focus, as a person does: ASCII by its keys,
+// anything else (Chinese, full-width forms) as an input method commits it.
+inline void TypeKeys(QWidget* window, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() > 0x20 && c.unicode() < 0x7f) {
+            QTest::keyClick(window->windowHandle(), c.toLatin1());
+        } else if (c == QLatin1Char(' ')) {
+            QTest::keyClick(window->windowHandle(), Qt::Key_Space);
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(c));
+            QCoreApplication::sendEvent(QApplication::focusWidget(), &commit);
+        }
     }
-    QTest::keyClicks(edit, digits);
+}
+
+// Selects all of a line edit's text and types over it, key by key.
+inline void TypeOver(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
 }
 
 // Runs `act` on the next modal window of type T, once it is open. The

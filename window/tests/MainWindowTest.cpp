@@ -152,7 +152,9 @@ void MainWindowTest::listsStartFilledAndBlank() {
     QCOMPARE(list->currentIndex(), -1);
     QCOMPARE(list->currentText(), QString());
     QVERIFY(list->isEditable());
-    QCOMPARE(list->toolTip(), QString());
+    // The hour list starts without a tooltip, the hour hint's to set; the
+    // others say they are lunar.
+    QCOMPARE(list->toolTip().isEmpty(), name == QLatin1String("Combotime"));
     QCOMPARE(list->view()->sizeHintForRow(0), itemHeight);
     QCOMPARE(list->maxVisibleItems(), 8);
 }

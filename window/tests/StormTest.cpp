@@ -7,7 +7,6 @@
 #include "Toolkit.h"
 #include "mainUnit.h"
 
-#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -16,7 +15,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSet>
-#include <QTimeEdit>
+#include <QLineEdit>
 
 #include <memory>
 
@@ -108,8 +107,8 @@ void StormTest::Answer() {
         QTest::keyClick(box, Qt::Key_Return);
     } else if (auto* dialog = qobject_cast<TBirthDialog*>(modal)) {
         const QDate date = QDate(1920, 1, 1).addDays(answerRandom_.bounded(30000));
-        TypeDigits(dialog->DateEdit, date.toString(QStringLiteral("yyyyMMdd")));
-        TypeDigits(dialog->TimeEdit, QStringLiteral("%1%2")
+        TypeOver(dialog->DateEdit, date.toString(QStringLiteral("yyyy-M-d")));
+        TypeOver(dialog->TimeEdit, QStringLiteral("%1:%2")
                                          .arg(answerRandom_.bounded(24), 2, 10, QLatin1Char('0'))
                                          .arg(answerRandom_.bounded(60), 2, 10, QLatin1Char('0')));
         QTest::keyClick(dialog, answerRandom_.bounded(2) == 0 ? Qt::Key_Return : Qt::Key_Escape);
