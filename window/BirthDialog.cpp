@@ -45,7 +45,7 @@ QString DateRefusal(const TDateReading& reading) {
         case TTypedRefusal::TwoDigitYear:
             return QStringLiteral("年份请写四位数，如 1987；两位数的年份不作猜测。");
         case TTypedRefusal::NoSuchMonth:
-            return QStringLiteral("没有这个月份：月份为 1 至 12。");
+            return QStringLiteral("没有 %1 月：月份为 1 至 12。").arg(reading.typed.month);
         case TTypedRefusal::NoSuchDay:
             return QStringLiteral("%1 年 %2 月没有 %3 日。")
                 .arg(reading.typed.year)

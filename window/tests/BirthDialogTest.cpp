@@ -310,7 +310,7 @@ void BirthDialogTest::refusedEntriesReachNothing_data() {
     QTest::addColumn<QString>("conversion");
     QTest::newRow("no February 30") << "1987-02-30" << "10:30" << "1987 年 2 月没有 30 日。";
     QTest::newRow("no February 29 in 1987") << "1987-02-29" << "10:30" << "1987 年 2 月没有 29 日。";
-    QTest::newRow("no thirteenth month") << "1987-13-01" << "10:30" << "没有这个月份：月份为 1 至 12。";
+    QTest::newRow("no thirteenth month") << "1987-13-01" << "10:30" << "没有 13 月：月份为 1 至 12。";
     QTest::newRow("two-digit year") << "87-7-26" << "10:30" << "年份请写四位数，如 1987；两位数的年份不作猜测。";
     QTest::newRow("unfinished date") << "1987-07" << "10:30" << "日期还没写完，如 1987-07-26。";
     QTest::newRow("letters") << "July 26" << "10:30" << "看不懂这个日期，请按年、月、日的次序写，如 1987-07-26。";
