@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Has screen readers speak `text` once, as the answer to what the person just
+// did in `source` (a key, a click, a pick), without showing anything or
+// moving the focus. Does nothing unless the focus is in `source`.
+//
+// Qt 6.4 has no announcement event; its AT-SPI bridge sends name and
+// description changes without the new text, and Orca 43 speaks no change of
+// a label. What Orca does speak on its own, whatever has the focus, is a
+// notification that shows itself; inside a status bar it speaks just the
+// notification's text. So each window holds, in its accessible tree only, a
+// status line with a notification in it, which is never drawn; `text`
+// becomes the notification's name, and the notification shows itself again.
+void Announce(QWidget* source, const QString& text);
