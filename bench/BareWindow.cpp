@@ -1,6 +1,7 @@
 // The floor for start-up and memory: the same ten widgets at the same places
 // and size, in the same fonts, in plain Qt, with no tables, logic,
-// translations or icon.
+// translations or icon. Built with ORVANEL_FLOOR_DEFAULT_FONT it draws them in
+// the toolkit's default font instead, to show what the window's fonts cost.
 
 #include <QApplication>
 #include <QComboBox>
@@ -10,12 +11,15 @@
 
 namespace {
 
-QFont Font(const char* family, int pixelSize, bool bold) {
+void SetFont([[maybe_unused]] QWidget* widget, [[maybe_unused]] const char* family,
+             [[maybe_unused]] int pixelSize, [[maybe_unused]] bool bold) {
+#ifndef ORVANEL_FLOOR_DEFAULT_FONT
     QFont font;
     font.setFamilies({QString::fromLatin1(family), QStringLiteral("Noto Sans CJK SC")});
     font.setPixelSize(pixelSize);
     font.setBold(bold);
-    return font;
+    widget->setFont(font);
+#endif
 }
 
 }  // namespace
@@ -24,7 +28,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Orvanel floor"));
-    window.setFont(Font("MS Sans Serif", 11, false));
+    SetFont(&window, "MS Sans Serif", 11, false);
     window.setFixedSize(597, 86);
     const struct {
         const char16_t* text;
@@ -35,7 +39,7 @@ int main(int argc, char* argv[]) {
                   {u"", {0, 53, 597, 33}, 12}};
     for (const auto& label : labels) {
         auto* widget = new QLabel(QString::fromUtf16(label.text), &window);
-        widget->setFont(Font("MS Sans Serif", label.pixelSize, true));
+        SetFont(widget, "MS Sans Serif", label.pixelSize, true);
         widget->setGeometry(label.geometry);
     }
     const struct {
@@ -49,7 +53,7 @@ int main(int argc, char* argv[]) {
     for (const auto& list : lists) {
         auto* widget = new QComboBox(&window);
         widget->setEditable(true);
-        widget->setFont(Font(list.family, 11, list.bold));
+        SetFont(widget, list.family, 11, list.bold);
         widget->setGeometry(list.geometry);
     }
     (new QPushButton(QStringLiteral("计  算"), &window))->setGeometry(504, 16, 81, 25);

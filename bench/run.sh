@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and prints the figures BENCHMARKS.md explains:
 # the core against its array-index floor, and start-up time and peak memory
-# of orvanel against a bare Qt window with the same widgets, side by side.
+# of orvanel against bare Qt windows with the same widgets, run by run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 setup/ensure-packages.sh
-cmake --preset bench >/dev/null
-cmake --build --preset bench >/dev/null
-bin=build/bench
-runs=${RUNS:-30}
+# BENCH_DIR=DIR builds elsewhere than the preset's own folder.
+bin=${BENCH_DIR:-build/bench}
+cmake --preset bench -B "$bin" >/dev/null
+cmake --build "$bin" >/dev/null
 
 echo "== Core: score and verse for all 259,200 combinations"
 "$bin/bench/core_benchmark" --benchmark_format=json --benchmark_out="$bin/core.json" \
@@ -22,11 +22,19 @@ print(f"  array floor     {floor['real_time']:10.3f} {floor['time_unit']}")
 print(f"  ratio           {ours['real_time'] / floor['real_time']:10.1f}x")
 PY
 
-# A private X server for the window figures.
+# A private X server for the window figures. No session bus: without one
+# named, each Qt program would try to start its own, if dbus-launch is there.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
+# On a shared machine: ahead of other work where we may (root), and the X
+# server on one core, the probe and the programs it starts on the other.
+boost=() server_core=() probe_core=()
+[ "$(id -u)" -eq 0 ] && boost=(nice -n -10)
+if [ "$(nproc)" -ge 2 ]; then server_core=(taskset -c 1); probe_core=(taskset -c 0); fi
 number=90
 while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
 display=:$number
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+"${boost[@]}" "${server_core[@]}" Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp -noreset \
+    >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "${XDG_RUNTIME_DIR:-}"' EXIT
 export DISPLAY=$display
@@ -35,28 +43,42 @@ XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 until xdotool getdisplaygeometry >/dev/null 2>&1; do sleep 0.05; done
 
-echo "== Start-up: process start to window mapped, $runs runs each"
-hyperfine --style basic --warmup 3 --runs "$runs" --export-json "$bin/startup.json" \
-    -n orvanel "bench/launch_until_shown.sh $bin/orvanel" \
-    -n floor "bench/launch_until_shown.sh $bin/bench/bare_window" >/dev/null
-/usr/bin/python3 - "$bin/startup.json" <<'PY'
-import json, sys
-results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
-ours, floor = results["orvanel"], results["floor"]
-print(f"  orvanel   median {ours['median'] * 1000:7.1f} ms   mean {ours['mean'] * 1000:7.1f} ms")
-print(f"  floor     median {floor['median'] * 1000:7.1f} ms   mean {floor['mean'] * 1000:7.1f} ms")
-print(f"  ratio     {ours['median'] / floor['median']:.3f}x (median)")
+rounds=${ROUNDS:-41}
+echo "== Start-up: process start to window mapped and to its first frame, with peak"
+echo "   memory at each; $rounds rounds alternating orvanel and both floors, three runs"
+for run in 1 2 3; do
+    # Three rounds first, unmeasured, to warm the caches.
+    "${boost[@]}" "${probe_core[@]}" "$bin/bench/map_clock" $((rounds + 3)) \
+        Orvanel "$bin/orvanel" \
+        "Orvanel floor" "$bin/bench/bare_window" \
+        "Orvanel floor" "$bin/bench/bare_window_default_font" |
+        tail -n +4 >"$bin/startup-$run.txt"
+done
+/usr/bin/python3 - "$bin"/startup-{1,2,3}.txt <<'PY'
+import statistics, sys
+# map_clock's columns for each program: map ms, frame ms, map KiB, frame KiB.
+programs = ["orvanel", "floor, same fonts", "floor, default font"]
+measures = ["map ms", "frame ms", "map MiB", "frame MiB"]
+scale = [1, 1, 1 / 1024, 1 / 1024]
+ratios = {(floor, m): [] for floor in (1, 2) for m in range(4)}
+print(f"  {'':24}" + "".join(f"{m:>11}" for m in measures))
+for run, path in enumerate(sys.argv[1:], 1):
+    rows = [[float(v) for v in line.split()] for line in open(path) if line.strip()]
+    value = lambda row, p, m: row[4 * p + m]
+    print(f"  run {run}, medians of {len(rows)} rounds")
+    for p, name in enumerate(programs):
+        cells = [statistics.median(value(r, p, m) for r in rows) * scale[m] for m in range(4)]
+        print(f"    {name:22}" + "".join(f"{c:11.1f}" for c in cells))
+    for floor in (1, 2):
+        cells = []
+        for m in range(4):
+            ratio = statistics.median(value(r, 0, m) / value(r, floor, m) for r in rows)
+            ratios[floor, m].append(ratio)
+            cells.append(ratio)
+        print(f"    {'x ' + programs[floor]:22}" + "".join(f"{c:11.3f}" for c in cells))
+print("  orvanel against each floor: median of the three runs' median pairwise ratios (spread)")
+for floor in (1, 2):
+    cells = [f"{statistics.median(ratios[floor, m]):.3f} ({min(ratios[floor, m]):.3f}-{max(ratios[floor, m]):.3f})"
+             for m in range(4)]
+    print(f"    {'x ' + programs[floor]:22}" + "".join(f"{c:>22}" for c in cells))
 PY
-
-echo "== Peak resident memory until the window is mapped, $runs runs each"
-for program in "$bin/orvanel" "$bin/bench/bare_window"; do
-    for _ in $(seq "$runs"); do bench/peak_rss.sh "$program"; done | sort -n |
-        awk -v name="$(basename "$program")" '{v[NR]=$1} END {print name, v[int((NR+1)/2)]}'
-done | /usr/bin/python3 -c '
-import sys
-kib = dict(line.split() for line in sys.stdin)
-ours, floor = int(kib["orvanel"]), int(kib["bare_window"])
-print(f"  orvanel   median {ours / 1024:7.1f} MiB")
-print(f"  floor     median {floor / 1024:7.1f} MiB")
-print(f"  ratio     {ours / floor:.3f}x (median)")
-'
