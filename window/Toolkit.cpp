@@ -4,7 +4,14 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
 #include <QTranslator>
+
+// The icon's images are XPM, which is C: compiled in, they become pixmaps
+// directly, where reading them as files would have Qt load and ask every
+// image-format plugin it has.
+#include "orvanel-16.xpm"
+#include "orvanel-32.xpm"
 
 namespace {
 
@@ -26,8 +33,8 @@ void PrepareApplication(QApplication& application) {
     QApplication::setApplicationVersion(QStringLiteral(ORVANEL_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orvanel.Orvanel"));
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/orvanel-16.xpm"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/icons/orvanel-32.xpm"), QSize(32, 32));
+    icon.addPixmap(QPixmap(orvanel_16));
+    icon.addPixmap(QPixmap(orvanel_32));
     QApplication::setWindowIcon(icon);
     SpeakChinese(application);
 }

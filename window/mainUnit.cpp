@@ -61,7 +61,6 @@ QComboBox* MakeList(QWidget* parent, const char* name, const QString& spokenName
                     const QFont& font, QRect geometry, int itemHeight) {
     auto* list = new QComboBox(parent);
     list->setObjectName(QLatin1String(name));
-    list->setEditable(true);
     // The lists offer the tables' entries and nothing else: Enter must not
     // add what was typed.
     list->setInsertPolicy(QComboBox::NoInsert);
@@ -82,11 +81,15 @@ QAccessibleInterface* FormAccessible(const QString& className, QObject* object) 
     return nullptr;
 }
 
+// One insertion a list: Qt's model, view and completion each answer once.
 template <std::size_t Rows, std::size_t Columns>
 void AppendNames(QComboBox* list, const TTextTable<Rows, Columns>& table) {
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(Rows));
     for (const auto& row : table) {
-        list->addItem(FromUtf8(row[column::Name]));
+        names.append(FromUtf8(row[column::Name]));
     }
+    list->addItems(names);
 }
 
 }  // namespace
@@ -170,10 +173,12 @@ void TForm1::FormCreate() {
     AppendNames(ComboMon, MonthTable);
     AppendNames(Comboday, DayTable);
     AppendNames(Combotime, HourTable);
-    // Qt selects the first item added to a list; the lists start blank.
+    // Qt selects the first item added to a list; the lists start blank. They
+    // take their edit fields only now: one that held that first item would lay
+    // its text out, loading the CJK faces before the window is shown.
     for (QComboBox* list : {ComboYear, ComboMon, Comboday, Combotime}) {
         list->setCurrentIndex(-1);
-        list->clearEditText();
+        list->setEditable(true);
     }
 }
 
