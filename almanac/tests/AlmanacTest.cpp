@@ -29,6 +29,9 @@ struct TConversionCase {
     std::optional<TLunarDate> lunar;
 };
 
+// Each case names itself, in the test's name and where a failure prints it.
+void PrintTo(const TConversionCase& c, std::ostream* out) { *out << c.label; }
+
 class ToLunarTest : public testing::TestWithParam<TConversionCase> {};
 
 TEST_P(ToLunarTest, ConvertsTheDate) {
@@ -58,16 +61,28 @@ INSTANTIATE_TEST_SUITE_P(
         TConversionCase{"before_the_tables", {1899, 12, 31}, std::nullopt}),
     [](const auto& info) { return std::string(info.param.label); });
 
-class PeriodOfClockTest : public testing::TestWithParam<std::pair<int, int>> {};
+struct TClockCase {
+    const char* label;
+    int hour;
+    int period;
+};
+
+void PrintTo(const TClockCase& c, std::ostream* out) { *out << c.label; }
+
+class PeriodOfClockTest : public testing::TestWithParam<TClockCase> {};
 
 TEST_P(PeriodOfClockTest, NamesThePeriod) {
-    EXPECT_EQ(PeriodOfClock(GetParam().first), GetParam().second);
+    EXPECT_EQ(PeriodOfClock(GetParam().hour), GetParam().period);
 }
 
-INSTANTIATE_TEST_SUITE_P(Hours, PeriodOfClockTest,
-                         testing::Values(std::pair{0, 0}, std::pair{1, 1}, std::pair{2, 1},
-                                         std::pair{3, 2}, std::pair{10, 5}, std::pair{14, 7},
-                                         std::pair{21, 11}, std::pair{22, 11}, std::pair{23, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Hours, PeriodOfClockTest,
+    testing::Values(TClockCase{"midnight_in_zi", 0, 0}, TClockCase{"one_begins_chou", 1, 1},
+                    TClockCase{"two_still_chou", 2, 1}, TClockCase{"three_begins_yin", 3, 2},
+                    TClockCase{"ten_in_si", 10, 5}, TClockCase{"fourteen_in_wei", 14, 7},
+                    TClockCase{"twenty_one_begins_hai", 21, 11}, TClockCase{"twenty_two_still_hai", 22, 11},
+                    TClockCase{"twenty_three_begins_zi", 23, 0}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 struct TRowsCase {
     const char* label;
@@ -75,6 +90,8 @@ struct TRowsCase {
     int period;
     std::optional<TBirthRows> rows;
 };
+
+void PrintTo(const TRowsCase& c, std::ostream* out) { *out << c.label; }
 
 class BirthRowsTest : public testing::TestWithParam<TRowsCase> {};
 

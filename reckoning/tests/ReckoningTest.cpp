@@ -4,17 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <string>
 
 namespace orvanel {
 namespace {
 
+// Each case names itself, in the test's name and where a failure prints it.
 struct TWeightCase {
     const char* label;
     std::string_view text;
     int kind;
     int expected;
 };
+
+void PrintTo(const TWeightCase& c, std::ostream* out) { *out << c.label; }
 
 class GetWeightTest : public testing::TestWithParam<TWeightCase> {};
 
@@ -70,13 +74,25 @@ TEST(GetWeightTest, EveryRowGivesItsWeight) {
     check(HourTable, column::HourWeight, wkHour);
 }
 
-class FindVerseTest : public testing::TestWithParam<int> {};
+struct TScoreCase {
+    const char* label;
+    int score;
+};
+
+void PrintTo(const TScoreCase& c, std::ostream* out) { *out << c.label; }
+
+class FindVerseTest : public testing::TestWithParam<TScoreCase> {};
 
 TEST_P(FindVerseTest, OutsideTheTableThereIsNoVerse) {
-    EXPECT_EQ(FindVerse(GetParam()), std::nullopt);
+    EXPECT_EQ(FindVerse(GetParam().score), std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scores, FindVerseTest, testing::Values(INT_MIN, -1, 0, 20, 73, INT_MAX));
+INSTANTIATE_TEST_SUITE_P(Scores, FindVerseTest,
+                         testing::Values(TScoreCase{"lowest_int", INT_MIN}, TScoreCase{"minus_one", -1},
+                                         TScoreCase{"zero", 0}, TScoreCase{"just_below_the_table", 20},
+                                         TScoreCase{"just_above_the_table", 73},
+                                         TScoreCase{"highest_int", INT_MAX}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST(FindVerseTest, EveryScoreOfTheTableFindsItsRow) {
     for (const auto& row : VerseTable) {
@@ -90,6 +106,8 @@ struct TReckonCase {
     TWeights weights;
     std::optional<std::string_view> verse;
 };
+
+void PrintTo(const TReckonCase& c, std::ostream* out) { *out << c.label; }
 
 class ReckonTest : public testing::TestWithParam<TReckonCase> {};
 
@@ -125,20 +143,29 @@ INSTANTIATE_TEST_SUITE_P(
                     std::nullopt}),
     [](const auto& info) { return std::string(info.param.label); });
 
-class FindSpanTest : public testing::TestWithParam<std::pair<std::string_view, std::optional<std::string_view>>> {};
+struct TSpanCase {
+    const char* label;
+    std::string_view period;
+    std::optional<std::string_view> span;
+};
+
+void PrintTo(const TSpanCase& c, std::ostream* out) { *out << c.label; }
+
+class FindSpanTest : public testing::TestWithParam<TSpanCase> {};
 
 TEST_P(FindSpanTest, NamesTheClockSpan) {
-    EXPECT_EQ(FindSpan(GetParam().first), GetParam().second);
+    EXPECT_EQ(FindSpan(GetParam().period), GetParam().span);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FindSpanTest,
-    testing::Values(std::pair{std::string_view("子时"), std::optional<std::string_view>("23：00--1：00")},
-                    std::pair{std::string_view("已时"), std::optional<std::string_view>("9：00--11：00")},
-                    std::pair{std::string_view("亥时"), std::optional<std::string_view>("21：00--23：00")},
-                    std::pair{std::string_view("巳时"), std::optional<std::string_view>()},
-                    std::pair{std::string_view(" 子时"), std::optional<std::string_view>()},
-                    std::pair{std::string_view(""), std::optional<std::string_view>()}));
+    testing::Values(TSpanCase{"across_midnight", "子时", "23：00--1：00"},
+                    TSpanCase{"period_6_as_written", "已时", "9：00--11：00"},
+                    TSpanCase{"last_period", "亥时", "21：00--23：00"},
+                    TSpanCase{"period_6_usual_spelling", "巳时", std::nullopt},
+                    TSpanCase{"leading_space", " 子时", std::nullopt},
+                    TSpanCase{"empty_text", "", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
 }  // namespace orvanel

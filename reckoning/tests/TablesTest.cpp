@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bitset>
 #include <charconv>
+#include <ostream>
 #include <string>
 
 namespace orvanel {
@@ -25,6 +26,9 @@ struct TRowCase {
     std::string_view actual;
     std::string_view expected;
 };
+
+// Each case names itself, in the test's name and where a failure prints it.
+void PrintTo(const TRowCase& c, std::ostream* out) { *out << c.label; }
 
 class TableRowTest : public testing::TestWithParam<TRowCase> {};
 

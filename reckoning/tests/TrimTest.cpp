@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace orvanel {
@@ -14,6 +15,9 @@ struct TTrimCase {
     std::string_view text;
     std::string_view expected;
 };
+
+// Each case names itself, in the test's name and where a failure prints it.
+void PrintTo(const TTrimCase& c, std::ostream* out) { *out << c.label; }
 
 class TrimTest : public testing::TestWithParam<TTrimCase> {};
 
