@@ -184,6 +184,9 @@ void BirthDialogTest::InDialog(const std::function<void(TBirthDialog*)>& act) {
         QTRY_COMPARE(QApplication::focusWidget(), dialog->DateEdit);
         act(dialog);
     });
+    // Weston activates nothing when a dialog closes, nor may a Wayland client:
+    // there the window is shown anew, as a click on it would activate it.
+    QVERIFY(ShowAndActivate(*form_));
     // As a window manager does when a dialog closes, the window is active again.
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));

@@ -64,25 +64,43 @@ inline void Type(QComboBox* list, const QString& text) {
     }
 }
 
+// Whether a window is on screen and takes input. Visible is not enough: on
+// Wayland the compositor shows a window a moment later, and until then Qt
+// does not yet know where the window is, so clicks aimed at its contents land
+// off it.
+inline bool IsShown(const QWidget* window) {
+    return window->isVisible() && window->windowHandle() != nullptr &&
+           window->windowHandle()->isExposed();
+}
+
 // Opens the drop-down with a click on its arrow and clicks the item.
 inline void Pick(QComboBox* list, int row) {
     QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(list->width() - 6, list->height() / 2));
     QAbstractItemView* view = list->view();
-    QTRY_VERIFY(view->isVisible());
+    QTRY_VERIFY(IsShown(view->window()));
     const QModelIndex index = view->model()->index(row, 0);
     view->scrollTo(index);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
     QTRY_VERIFY(!view->isVisible());
 }
 
-// Shows a window and waits until it is on screen and active.
+// Shows a window and waits until it is on screen and active for the whole
+// application, which on Wayland comes a round trip after the window itself
+// is told. A Wayland client cannot activate its own window, and Weston gives
+// the keyboard back to no window when a dialog closes; the compositor
+// activates a window as it maps it, so a shown window that is not active is
+// shown anew, as a click on it would activate it.
 [[nodiscard]] inline bool ShowAndActivate(QWidget& window) {
+    if (QGuiApplication::platformName() == QLatin1String("wayland") && window.isVisible() &&
+        QApplication::activeWindow() != &window) {
+        window.hide();
+    }
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         return false;
     }
     window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
+    return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
 }
 
 // The window's four lists: year, month, day, hour.
@@ -138,7 +156,7 @@ void WhenModalOpens(std::function<void(T*)> act) {
     poll->setInterval(5);
     QObject::connect(poll, &QTimer::timeout, [poll, act] {
         auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (modal == nullptr || !modal->isVisible()) {
+        if (modal == nullptr || !IsShown(modal)) {
             return;
         }
         poll->stop();

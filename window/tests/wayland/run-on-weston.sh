@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Runs one test program as a Wayland client of a Weston of its own, and stops
+# exactly the processes it started. Weston 10's headless back end offers no
+# seat, and without one no window is ever activated or given the keyboard, so
+# Weston runs on its X11 back end inside a private Xvfb: one seat with a
+# keyboard and a pointer, as on a desktop, and still no screen.
+# Usage: run-on-weston.sh PROGRAM [ARGUMENT...]
+set -euo pipefail
+
+runtime=$(mktemp -d "${TMPDIR:-/tmp}/orvanel-wayland.XXXXXX")
+chmod 700 "$runtime"
+xvfb_pid=
+weston_pid=
+
+stop() {
+    for pid in $weston_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$runtime"
+}
+trap stop EXIT
+trap 'exit 143' TERM INT
+
+# A server that does not come up fails the test; it never skips it.
+fail() {
+    echo "run-on-weston: $1" >&2
+    for log in xvfb weston; do
+        echo "--- $log.log ---" >&2
+        cat "$runtime/$log.log" >&2 || true
+    done
+    exit 1
+}
+
+# Waits up to ten seconds for a condition while the process it waits on runs.
+wait_for() {
+    local pid=$1
+    shift
+    for _ in $(seq 100); do
+        "$@" && return 0
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    "$@"
+}
+
+command -v Xvfb >/dev/null || fail "Xvfb is not installed"
+command -v weston >/dev/null || fail "weston is not installed"
+
+# Xvfb picks a display number nobody uses and writes it to descriptor 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+    3>"$runtime/display" >"$runtime/xvfb.log" 2>&1 &
+xvfb_pid=$!
+wait_for "$xvfb_pid" test -s "$runtime/display" || fail "Xvfb did not come up"
+display=$(tr -dc 0-9 <"$runtime/display")
+
+socket="orvanel-$$"
+DISPLAY=":$display" XDG_RUNTIME_DIR="$runtime" \
+    weston --backend=x11-backend.so --socket="$socket" --no-config --idle-time=0 \
+    --width=1280 --height=1024 --log="$runtime/weston.log" >/dev/null 2>&1 &
+weston_pid=$!
+wait_for "$weston_pid" test -S "$runtime/$socket" || fail "Weston did not come up"
+
+status=0
+env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
+    "$@" || status=$?
+kill -0 "$weston_pid" 2>/dev/null || fail "Weston stopped during the run"
+exit "$status"
