@@ -3,12 +3,13 @@
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 namespace {
 
-// A part of a window that exists for screen readers only: a plain object,
+// A part of the program that exists for screen readers only: a plain object,
 // no widget, so nothing is drawn and nothing takes the focus. Its parts are
 // the object's children.
 class THiddenPart : public QAccessibleObject {
@@ -38,24 +39,22 @@ private:
     QString name_;
 };
 
-THiddenPart* AddHiddenPart(QObject* parent, const QString& name, QAccessible::Role role) {
-    auto* object = new QObject(parent);
-    object->setObjectName(name);
-    auto* part = new THiddenPart(object, role);
+THiddenPart* AddHiddenPart(QObject* parent, QAccessible::Role role) {
+    auto* part = new THiddenPart(new QObject(parent), role);
     QAccessible::registerAccessibleInterface(part);
     return part;
 }
 
-// The window's notification, in its status line; made on first use.
-THiddenPart* NotificationOf(QWidget* window) {
-    const QString lineName = QStringLiteral("AnnouncementLine");
-    const QString notificationName = QStringLiteral("Announcement");
-    auto* line = window->findChild<QObject*>(lineName, Qt::FindDirectChildrenOnly);
-    if (line == nullptr) {
-        line = AddHiddenPart(window, lineName, QAccessible::StatusBar)->object();
-        AddHiddenPart(line, notificationName, QAccessible::Notification);
+// The notification, in a status line of the application's own rather than of
+// a window: Orca presents the window around a notification inside a dialog,
+// which would read the whole dialog again before the news. Made on first use,
+// gone with the application.
+THiddenPart* Notification() {
+    static QPointer<QObject> notification;
+    if (notification == nullptr) {
+        QObject* line = AddHiddenPart(qApp, QAccessible::StatusBar)->object();
+        notification = AddHiddenPart(line, QAccessible::Notification)->object();
     }
-    auto* notification = line->findChild<QObject*>(notificationName, Qt::FindDirectChildrenOnly);
     return static_cast<THiddenPart*>(QAccessible::queryAccessibleInterface(notification));
 }
 
@@ -67,11 +66,10 @@ void Announce(QWidget* source, const QString& text) {
         !(focus == source || source->isAncestorOf(focus))) {
         return;
     }
-    QWidget* window = source->window();
     // After the events of the key or click that led here, so that the screen
     // reader speaks its own answer to them first.
-    QTimer::singleShot(0, window, [window, text] {
-        THiddenPart* notification = NotificationOf(window);
+    QTimer::singleShot(0, qApp, [text] {
+        THiddenPart* notification = Notification();
         notification->SetName(text);
         QAccessibleEvent shown(notification, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);

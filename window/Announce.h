@@ -10,9 +10,10 @@ class QWidget;
 //
 // Qt 6.4 has no announcement event; its AT-SPI bridge sends name and
 // description changes without the new text, and Orca 43 speaks no change of
-// a label. What Orca does speak on its own, whatever has the focus, is a
+// a label. What Orca does speak on its own, wherever the focus is, is a
 // notification that shows itself; inside a status bar it speaks just the
-// notification's text. So each window holds, in its accessible tree only, a
-// status line with a notification in it, which is never drawn; `text`
-// becomes the notification's name, and the notification shows itself again.
+// notification's text. So the program holds, for screen readers only, a
+// status line with a notification in it, neither of them a widget or ever
+// drawn; `text` becomes the notification's name, and the notification shows
+// itself again.
 void Announce(QWidget* source, const QString& text);

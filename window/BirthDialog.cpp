@@ -1,6 +1,7 @@
 #include "BirthDialog.h"
 
 #include "Almanac.h"
+#include "Announce.h"
 #include "BirthClock.h"
 #include "ConstUnits.h"
 #include "TypedBirth.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -99,7 +101,8 @@ TBirthDialog::TBirthDialog(QWidget* parent, const TBirthEntry& start)
       NextDay(new QCheckBox(QStringLiteral("23:00 后出生按次日子时计（子初换日）"), this)),
       StandardTime(new QCheckBox(QStringLiteral("所填已是标准时间，不是夏令时的钟表时间"), this)),
       Conversion(new QLabel(this)),
-      Buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
+      Buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)),
+      speakPause_(new QTimer(this)) {
     setObjectName(QStringLiteral("BirthDialog"));
     setWindowTitle(QStringLiteral("按公历生日填写"));
 
@@ -166,6 +169,14 @@ TBirthDialog::TBirthDialog(QWidget* parent, const TBirthEntry& start)
     connect(TimeEdit, &QLineEdit::textChanged, this, &TBirthDialog::Convert);
     connect(NextDay, &QCheckBox::toggled, this, &TBirthDialog::Convert);
     connect(StandardTime, &QCheckBox::toggled, this, &TBirthDialog::Convert);
+    // Long enough for the next key of a date still being typed: 1987-07-2 is
+    // already a date on the way to 1987-07-26.
+    speakPause_->setSingleShot(true);
+    speakPause_->setInterval(500);
+    connect(speakPause_, &QTimer::timeout, this, [this] {
+        spokenConversion_ = Conversion->text();
+        Announce(this, spokenConversion_);
+    });
     Convert();
 }
 
@@ -330,7 +341,15 @@ void TBirthDialog::Convert() {
 }
 
 void TBirthDialog::ShowConversion(const QString& text, bool settled) {
-    Q_UNUSED(settled);
     Conversion->setText(text);
     Conversion->setAccessibleName(text);
+    // A label's changes are not spoken; an answer or a refusal is announced,
+    // an entry still being typed is not, nor the line the dialog opens with,
+    // which answers nothing typed yet.
+    speakPause_->stop();
+    if (!isVisible()) {
+        spokenConversion_ = text;
+    } else if (settled && text != spokenConversion_) {
+        speakPause_->start();
+    }
 }

@@ -11,6 +11,7 @@ class QCheckBox;
 class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
+class QTimer;
 class QToolButton;
 
 // What a birth dialog accepted, to start the next one from.
@@ -57,4 +58,8 @@ private:
     void OpenCalendar();
 
     std::optional<orvanel::TBirthRows> rows_;
+    // Screen readers hear a settled line once typing pauses; the last line
+    // heard is not spoken again.
+    QTimer* const speakPause_;
+    QString spokenConversion_;
 };

@@ -1,3 +1,4 @@
+#include "BirthDialog.h"
 #include "Drive.h"
 #include "Toolkit.h"
 #include "Utf8.h"
@@ -15,6 +16,13 @@
 #include <QTimer>
 #include <QtTest>
 
+// Qt has no public switch for its accessibility on a platform without a
+// screen reader; Qt's own tests reach it the same way.
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <algorithm>
 #include <memory>
 
 using namespace orvanel;
@@ -27,6 +35,45 @@ const QString kVerse27 = QStringLiteral("一生做事少商量，难靠祖宗作
 const QString kVerse21 = QStringLiteral("短命非业谓大凶，平生灾难事重重，凶祸频临限逆境，终世困苦事不成.");
 const QString kVerse71 = QStringLiteral("此名生来大不同，公侯卿相在其中，一生自有逍遥福，富贵荣华极品隆");
 const QString kMidnightHint = QStringLiteral("时间为23：00--1：00");
+
+// What screen readers were given to speak on their own, while listening:
+// the names of notifications shown inside a status line that belongs to no
+// window (Orca 43 speaks those, and only their text). A notification held any
+// other way is heard as "misplaced: " and its name.
+class TListening {
+public:
+    TListening() {
+        Heard().clear();
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        QAccessible::installUpdateHandler(Listen);
+    }
+    ~TListening() {
+        QAccessible::installUpdateHandler(nullptr);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+    }
+    TListening(const TListening&) = delete;
+    TListening& operator=(const TListening&) = delete;
+
+    static QStringList& Heard() {
+        static QStringList heard;
+        return heard;
+    }
+
+private:
+    static void Listen(QAccessibleEvent* event) {
+        QAccessibleInterface* shown = event->accessibleInterface();
+        if (event->type() != QAccessible::ObjectShow || shown == nullptr ||
+            shown->role() != QAccessible::Notification) {
+            return;
+        }
+        const QAccessibleInterface* line = shown->parent();
+        const bool inLine = line != nullptr && line->role() == QAccessible::StatusBar &&
+                            line->parent() != nullptr &&
+                            line->parent()->role() == QAccessible::Application;
+        Heard() << (inLine ? QString() : QStringLiteral("misplaced: ")) +
+                       shown->text(QAccessible::Name);
+    }
+};
 
 // What a warning box showed, as seen while it was open.
 struct TSeenBox {
@@ -77,6 +124,13 @@ private slots:
     void accessibleNames_data();
     void accessibleNames();
     void resultLineSpeaksTheVerse();
+    void calculateIsAnnounced_data();
+    void calculateIsAnnounced();
+    void hourSpanIsAnnounced_data();
+    void hourSpanIsAnnounced();
+    void nothingIsAnnouncedWithoutTheFocus();
+    void dialogAnnouncesSettledLines_data();
+    void dialogAnnouncesSettledLines();
 
 private:
     void ClickButton1();
@@ -550,6 +604,161 @@ void MainWindowTest::resultLineSpeaksTheVerse() {
     FillLists(*form_, {"1944", "五月", "初一", "丑时"});
     ClickButton1();
     QCOMPARE(accessible->text(QAccessible::Name), kVerse21);
+}
+
+void MainWindowTest::calculateIsAnnounced_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QList<int>>("keys");  // 0: a click
+    QTest::addColumn<QStringList>("heard");
+    const QStringList first{"1941", "正月", "初一", "子时"};
+    QTest::newRow("Space speaks the verse") << first << QList<int>{Qt::Key_Space} << QStringList{kVerse33};
+    QTest::newRow("Return speaks the verse") << first << QList<int>{Qt::Key_Return} << QStringList{kVerse33};
+    QTest::newRow("a click speaks the verse") << first << QList<int>{0} << QStringList{kVerse33};
+    QTest::newRow("each Calculate speaks it again")
+        << first << QList<int>{Qt::Key_Space, Qt::Key_Return, 0} << QStringList{kVerse33, kVerse33, kVerse33};
+    QTest::newRow("no verse for the lists says nothing")
+        << QStringList{"x", "y", "z", "w"} << QList<int>{Qt::Key_Space, 0} << QStringList{};
+    QTest::newRow("the warning is the box's to say")
+        << QStringList{"1941", "正月", "初一", ""} << QList<int>{Qt::Key_Space} << QStringList{};
+}
+
+void MainWindowTest::calculateIsAnnounced() {
+    QFETCH(QStringList, texts);
+    QFETCH(QList<int>, keys);
+    QFETCH(QStringList, heard);
+    FillLists(*form_, texts);
+    form_->Combotime->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form_->Button1);
+    QTest::qWait(20);
+    const TListening listening;
+    for (const int key : keys) {
+        if (key == 0) {
+            QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        } else {
+            QTest::keyClick(form_->windowHandle(), static_cast<Qt::Key>(key));
+        }
+        QTest::qWait(20);
+    }
+    QTRY_COMPARE(TListening::Heard(), heard);
+    // Heard, not shown: the line shows the verse alone, the focus stays.
+    QCOMPARE(form_->Label5->text(), heard.value(0));
+    if (!heard.isEmpty()) {
+        QCOMPARE(QApplication::focusWidget(), form_->Button1);
+    }
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(windows.begin(), windows.end(),
+                           [](const QWidget* window) { return window->isVisible(); }),
+             1);
+}
+
+void MainWindowTest::hourSpanIsAnnounced_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("span");
+    QTest::newRow("Down to 子时") << "Down" << "" << kMidnightHint;
+    QTest::newRow("typing 亥时") << "type" << "亥时" << QStringLiteral("时间为21：00--23：00");
+    QTest::newRow("pasting 丑时 with spaces") << "paste" << " 丑时\t" << QStringLiteral("时间为1：00--3：00");
+    QTest::newRow("a text naming no period says nothing") << "paste" << "巳时" << "";
+    QTest::newRow("picking 已时 from the drop-down") << "pick" << "5" << QStringLiteral("时间为9：00--11：00");
+}
+
+void MainWindowTest::hourSpanIsAnnounced() {
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    QFETCH(QString, span);
+    form_->Combotime->setFocus();
+    QTest::qWait(20);
+    const TListening listening;
+    if (how == QLatin1String("Down")) {
+        QTest::keyClick(form_->windowHandle(), Qt::Key_Down);
+    } else if (how == QLatin1String("type")) {
+        Type(form_->Combotime, text);
+    } else if (how == QLatin1String("paste")) {
+        Paste(form_->Combotime, text);
+    } else {
+        Pick(form_->Combotime, text.toInt());
+    }
+    QTest::qWait(20);
+    if (span.isEmpty()) {
+        QCOMPARE(TListening::Heard(), QStringList{});
+    } else {
+        // Typing may name the period once a key: each time it is the span.
+        QTRY_VERIFY(!TListening::Heard().isEmpty());
+        QCOMPARE(TListening::Heard().count(span), TListening::Heard().size());
+        QCOMPARE(form_->Combotime->toolTip(), span);
+    }
+}
+
+void MainWindowTest::nothingIsAnnouncedWithoutTheFocus() {
+    FillLists(*form_, {"1941", "正月", "初一", "子时"});
+    form_->ComboYear->setFocus();
+    QTest::qWait(20);
+    const TListening listening;
+    // The hour list changes and the verse is shown while the focus is in
+    // another list: a screen reader has no key to answer.
+    form_->Combotime->setCurrentIndex(11);
+    QCOMPARE(form_->Combotime->toolTip(), QStringLiteral("时间为21：00--23：00"));
+    QTest::qWait(50);
+    QCOMPARE(TListening::Heard(), QStringList{});
+    // Nor while no window of the program is active.
+    QApplication::setActiveWindow(nullptr);
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+    form_->Combotime->setCurrentIndex(0);
+    form_->Button1Click();
+    QTest::qWait(50);
+    QCOMPARE(form_->Label5->text(), kVerse33);
+    QCOMPARE(TListening::Heard(), QStringList{});
+}
+
+void MainWindowTest::dialogAnnouncesSettledLines_data() {
+    QTest::addColumn<QStringList>("dates");  // typed one after another
+    QTest::addColumn<int>("heard");          // how many lines were announced
+    QTest::addColumn<QString>("first");      // how the first one starts
+    const QString march15 = QStringLiteral("农历：1987年 二月 十六");
+    QTest::newRow("a valid date speaks its lunar date") << QStringList{"1987-03-15"} << 1 << march15;
+    QTest::newRow("an impossible date speaks the refusal")
+        << QStringList{"1987-02-30"} << 1 << QStringLiteral("1987 年 2 月没有 30 日。");
+    QTest::newRow("an unfinished date says nothing") << QStringList{"1987-0"} << 0 << "";
+    QTest::newRow("the same answer is not spoken twice")
+        << QStringList{"1987-03-15", "1987-03-15"} << 1 << march15;
+    QTest::newRow("a new answer is spoken")
+        << QStringList{"1987-03-15", "1990-05-20"} << 2 << march15;
+}
+
+void MainWindowTest::dialogAnnouncesSettledLines() {
+    QFETCH(QStringList, dates);
+    QFETCH(int, heard);
+    QFETCH(QString, first);
+    const TListening listening;
+    bool opened = false;
+    WhenModalOpens<TBirthDialog>([&](TBirthDialog* dialog) {
+        opened = true;
+        QTRY_COMPARE(QApplication::focusWidget(), dialog->DateEdit);
+        // The time first: a date typed with no time is still an entry.
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Tab);
+        QTest::keyClicks(dialog->TimeEdit, QStringLiteral("10:30"));
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), dialog->DateEdit);
+        QStringList lines;
+        for (const QString& date : dates) {
+            dialog->DateEdit->selectAll();
+            QTest::keyClicks(dialog->DateEdit, date);
+            // Nothing while the person types, the line once they pause.
+            QCOMPARE(TListening::Heard().size(), lines.size());
+            lines << dialog->Conversion->text();
+            QTest::qWait(800);
+        }
+        QCOMPARE(TListening::Heard().size(), heard);
+        QCOMPARE(TListening::Heard(), lines.mid(0, heard));
+        QVERIFY(heard == 0 || TListening::Heard().constFirst().startsWith(first));
+        QVERIFY(dialog->isVisible());
+        dialog->reject();
+    });
+    form_->ComboYear->setFocus();
+    QTest::keyClick(form_->windowHandle(), Qt::Key_G, Qt::ControlModifier);
+    QTRY_VERIFY(opened);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
 QTEST_MAIN(MainWindowTest)
