@@ -149,7 +149,7 @@ void MainWindowTest::initTestCase() {
     boxWatcher_.setInterval(5);
     connect(&boxWatcher_, &QTimer::timeout, this, [this] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible() || box->property("seen").toBool()) {
+        if (box == nullptr || !IsShown(box) || box->property("seen").toBool()) {
             return;
         }
         box->setProperty("seen", true);
@@ -234,6 +234,9 @@ void MainWindowTest::windowSettings() {
     QVERIFY(form_->Label5->alignment().testFlag(Qt::AlignHCenter));
     QVERIFY(!form_->Label5->wordWrap());
 
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        QSKIP("A Wayland client cannot place its own window; the compositor does.");
+    }
     const QRect screen = form_->screen()->geometry();
     QVERIFY(qAbs(form_->geometry().center().x() - screen.center().x()) <= 1);
     QVERIFY(qAbs(form_->geometry().center().y() - screen.center().y()) <= 1);

@@ -54,10 +54,11 @@ xvfb_pid=$!
 wait_for "$xvfb_pid" test -s "$runtime/display" || fail "Xvfb did not come up"
 display=$(tr -dc 0-9 <"$runtime/display")
 
+# Drawn by the CPU, so no GL driver is needed; no idle lock mid-run.
 socket="orvanel-$$"
 DISPLAY=":$display" XDG_RUNTIME_DIR="$runtime" \
-    weston --backend=x11-backend.so --socket="$socket" --no-config --idle-time=0 \
-    --width=1280 --height=1024 --log="$runtime/weston.log" >/dev/null 2>&1 &
+    weston --backend=x11-backend.so --use-pixman --socket="$socket" --no-config \
+    --idle-time=0 --width=1280 --height=1024 --log="$runtime/weston.log" >/dev/null 2>&1 &
 weston_pid=$!
 wait_for "$weston_pid" test -S "$runtime/$socket" || fail "Weston did not come up"
 
