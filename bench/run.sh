@@ -76,9 +76,10 @@ for run, path in enumerate(sys.argv[1:], 1):
             ratios[floor, m].append(ratio)
             cells.append(ratio)
         print(f"    {'x ' + programs[floor]:22}" + "".join(f"{c:11.3f}" for c in cells))
-print("  orvanel against each floor: median of the three runs' median pairwise ratios (spread)")
-for floor in (1, 2):
-    cells = [f"{statistics.median(ratios[floor, m]):.3f} ({min(ratios[floor, m]):.3f}-{max(ratios[floor, m]):.3f})"
-             for m in range(4)]
-    print(f"    {'x ' + programs[floor]:22}" + "".join(f"{c:>22}" for c in cells))
+print("  orvanel against each floor: median of the three runs' median pairwise ratios")
+print(f"  {'(lowest-highest)':24}{programs[1]:>24}{programs[2]:>24}")
+for m, name in enumerate(measures):
+    cells = [f"{statistics.median(ratios[f, m]):.3f} ({min(ratios[f, m]):.3f}-{max(ratios[f, m]):.3f})"
+             for f in (1, 2)]
+    print(f"    {name:22}" + "".join(f"{c:>24}" for c in cells))
 PY
