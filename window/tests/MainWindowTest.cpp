@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 // Qt has no public switch for its accessibility on a platform without a
@@ -98,6 +99,7 @@ private slots:
     void listsStartFilledAndBlank_data();
     void listsStartFilledAndBlank();
     void windowSettings();
+    void maximizingComesBackToTheFixedSize();
     void applicationIdentity();
     void controlGeometry_data();
     void controlGeometry();
@@ -240,6 +242,22 @@ void MainWindowTest::windowSettings() {
     const QRect screen = form_->screen()->geometry();
     QVERIFY(qAbs(form_->geometry().center().x() - screen.center().x()) <= 1);
     QVERIFY(qAbs(form_->geometry().center().y() - screen.center().y()) <= 1);
+}
+
+void MainWindowTest::maximizingComesBackToTheFixedSize() {
+    // What the maximize button of Qt's own title bar on Wayland does, though
+    // the window's flags offer no such button.
+    QWindow* window = form_->windowHandle();
+    window->setWindowStates(Qt::WindowMaximized);
+    QTRY_VERIFY(!window->windowStates().testFlag(Qt::WindowMaximized));
+    QTRY_COMPARE(window->maximumSize(), QSize(597, 86));
+    QTRY_COMPARE(form_->size(), QSize(597, 86));
+    QCOMPARE(form_->maximumSize(), QSize(597, 86));
+    // Still drawing and answering: on Weston, a window drawn at its own size
+    // in the maximized state ends the program.
+    FillLists(*form_, {"1941", "正月", "初一", "子时"});
+    ClickButton1();
+    QCOMPARE(form_->Label5->text(), kVerse33);
 }
 
 void MainWindowTest::applicationIdentity() {
