@@ -58,12 +58,44 @@ THiddenPart* Notification() {
     return static_cast<THiddenPart*>(QAccessible::queryAccessibleInterface(notification));
 }
 
+// The widget that took the focus while the current event is handled, such
+// as a list that gets it back as its drop-down closes.
+QPointer<QWidget>& JustFocused() {
+    static QPointer<QWidget> widget;
+    return widget;
+}
+
+void WatchFocus() {
+    // Once the application is up: this runs inside the constructor of
+    // QCoreApplication, before the QApplication around it is built.
+    QObject* application = QCoreApplication::instance();
+    QTimer::singleShot(0, application, [application] {
+        auto* widgets = qobject_cast<QApplication*>(application);
+        if (widgets == nullptr) {
+            return;
+        }
+        QObject::connect(widgets, &QApplication::focusChanged, widgets,
+                         [widgets](QWidget*, QWidget* now) {
+                             JustFocused() = now;
+                             QTimer::singleShot(0, widgets, [] { JustFocused() = nullptr; });
+                         });
+    });
+}
+Q_COREAPP_STARTUP_FUNCTION(WatchFocus)
+
 }  // namespace
 
 void Announce(QWidget* source, const QString& text) {
     QWidget* focus = QApplication::focusWidget();
     if (source == nullptr || text.isEmpty() || focus == nullptr ||
         !(focus == source || source->isAncestorOf(focus))) {
+        return;
+    }
+    // A control that has just taken the focus is read whole, its description
+    // included: the same text announced as well would be heard twice.
+    const QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(focus);
+    if (JustFocused() == focus && focused != nullptr &&
+        focused->text(QAccessible::Description) == text) {
         return;
     }
     // After the events of the key or click that led here, so that the screen

@@ -677,17 +677,23 @@ void MainWindowTest::hourSpanIsAnnounced_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("span");
-    QTest::newRow("Down to 子时") << "Down" << "" << kMidnightHint;
-    QTest::newRow("typing 亥时") << "type" << "亥时" << QStringLiteral("时间为21：00--23：00");
-    QTest::newRow("pasting 丑时 with spaces") << "paste" << " 丑时\t" << QStringLiteral("时间为1：00--3：00");
-    QTest::newRow("a text naming no period says nothing") << "paste" << "巳时" << "";
-    QTest::newRow("picking 已时 from the drop-down") << "pick" << "5" << QStringLiteral("时间为9：00--11：00");
+    QTest::addColumn<bool>("announced");
+    QTest::newRow("Down to 子时") << "Down" << "" << kMidnightHint << true;
+    QTest::newRow("typing 亥时") << "type" << "亥时" << QStringLiteral("时间为21：00--23：00") << true;
+    QTest::newRow("pasting 丑时 with spaces")
+        << "paste" << " 丑时\t" << QStringLiteral("时间为1：00--3：00") << true;
+    QTest::newRow("a text naming no period says nothing") << "paste" << "巳时" << "" << false;
+    // The list takes the focus back as its drop-down closes and is read
+    // whole, the span as its description.
+    QTest::newRow("picking 已时 from the drop-down is read with the list")
+        << "pick" << "5" << QStringLiteral("时间为9：00--11：00") << false;
 }
 
 void MainWindowTest::hourSpanIsAnnounced() {
     QFETCH(QString, how);
     QFETCH(QString, text);
     QFETCH(QString, span);
+    QFETCH(bool, announced);
     form_->Combotime->setFocus();
     QTest::qWait(20);
     const TListening listening;
@@ -701,13 +707,16 @@ void MainWindowTest::hourSpanIsAnnounced() {
         Pick(form_->Combotime, text.toInt());
     }
     QTest::qWait(20);
-    if (span.isEmpty()) {
-        QCOMPARE(TListening::Heard(), QStringList{});
-    } else {
+    if (announced) {
         // Typing may name the period once a key: each time it is the span.
         QTRY_VERIFY(!TListening::Heard().isEmpty());
         QCOMPARE(TListening::Heard().count(span), TListening::Heard().size());
-        QCOMPARE(form_->Combotime->toolTip(), span);
+    } else {
+        QCOMPARE(TListening::Heard(), QStringList{});
+    }
+    if (!span.isEmpty()) {
+        QCOMPARE(QAccessible::queryAccessibleInterface(form_->Combotime)->text(QAccessible::Description),
+                 span);
     }
 }
 

@@ -166,9 +166,10 @@ class SpeechLog:
 class Step:
     """One line of steps.txt: fields split by "|". What the person does; the
     keys, xdotool key names split by spaces, where "focus" gives the
-    program's window the X input focus as a window manager would; what Orca
-    must speak; what it must speak exactly once; what it must not speak.
-    Phrases within a field are split by ";"."""
+    program's window the X input focus as a window manager would and
+    "click:X,Y" clicks there in the window; what Orca must speak; what it
+    must speak exactly once; what it must not speak. Phrases within a field
+    are split by ";"."""
 
     def __init__(self, line):
         fields = [field.strip() for field in line.split("|")]
@@ -199,6 +200,7 @@ class Session:
         self.processes = Processes(work)
         self.env = {}
         self.log = SpeechLog(os.path.join(work, "orca-debug.log"))
+        self.program_pid = None
         self.window = None
 
     def start(self):
@@ -259,7 +261,7 @@ class Session:
                                       "--debug-file", self.log.terminal], env)
         self.expect("Orca starts", heard=["Screen reader on."])
 
-        self.processes.start("program", [self.program], env)
+        self.program_pid = self.processes.start("program", [self.program], env).pid
         self.window = wait_for("the window", self.find_window, interval=0.1)
         self.focus()
 
@@ -283,7 +285,18 @@ class Session:
                        timeout=STEP_SECONDS)
 
     def focus(self):
+        # Once a box or dialog that closed is gone from the screen, as a
+        # window manager would; before, the window would hand the focus on
+        # to it.
+        wait_for("the program's other windows to close",
+                 lambda: self.visible_windows() == [self.window], interval=0.1)
         self.xdotool("windowfocus", "--sync", self.window)
+
+    def visible_windows(self):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                str(self.program_pid)],
+                               env=self.env, capture_output=True, text=True)
+        return found.stdout.split()
 
     def expect(self, what, heard=(), once=(), unheard=(), start=None):
         """Waits until each phrase of `heard` and `once` has been spoken and
@@ -334,6 +347,9 @@ class Session:
         for key in step.keys:
             if key == "focus":
                 self.focus()
+            elif key.startswith("click:"):
+                x, y = key.removeprefix("click:").split(",")
+                self.xdotool("mousemove", "--window", self.window, x, y, "click", "1")
             else:
                 self.xdotool("key", "--clearmodifiers", key)
         return self.expect(step.what, step.heard, step.once, step.unheard, start)
