@@ -14,6 +14,7 @@ usage: orca_hears.py PROGRAM [--steps FILE] [--keep DIR]
 """
 
 import argparse
+import fcntl
 import os
 import re
 import shutil
@@ -30,11 +31,16 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 # Orca counts as quiet once it has said nothing new for this long.
 QUIET_SECONDS = 1.0
-# The longest a step, or a stage of the start, may take, and the whole run:
-# under the test's timeout, so that a run out of time still cleans up.
+# The longest a step, or a stage of the start, may take; the whole run, and
+# the wait for another run to end: together under the test's timeout, so
+# that a run out of time still cleans up.
 STEP_SECONDS = 15.0
 RUN_SECONDS = 100.0
 RUN_DEADLINE = time.monotonic() + RUN_SECONDS
+LOCK_SECONDS = 120.0
+# Orca refuses to start while another Orca of the same user runs, anywhere on
+# the machine: runs of this test take turns.
+LOCK_PATH = os.path.join(tempfile.gettempdir(), "orvanel-orca-hears-%d.lock" % os.getuid())
 # Where the program's window is looked for, by its title.
 WINDOW_TITLE = "Orvanel"
 
@@ -49,6 +55,29 @@ class Failure(Exception):
 
 def deadline_in(seconds):
     return min(time.monotonic() + seconds, RUN_DEADLINE)
+
+
+def take_turn():
+    """Waits for other runs of this test to end; returns the lock, held
+    until the process ends. Fails if an Orca runs all the same."""
+    global RUN_DEADLINE
+    lock = open(LOCK_PATH, "w")
+    deadline = time.monotonic() + LOCK_SECONDS
+    while True:
+        try:
+            fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            break
+        except BlockingIOError:
+            if time.monotonic() > deadline:
+                raise Failure("another run of this test held %s for %d s" % (LOCK_PATH, LOCK_SECONDS))
+            time.sleep(0.5)
+    RUN_DEADLINE = time.monotonic() + RUN_SECONDS
+    others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                            capture_output=True, text=True).stdout.split()
+    if others:
+        raise Failure("Orca already runs for this user (process %s); it runs only once a user"
+                      % ", ".join(others))
+    return lock
 
 
 def wait_for(what, test, seconds=STEP_SECONDS, interval=0.05):
@@ -374,6 +403,11 @@ def main():
             print("FAIL: %s is not installed; setup/ensure-packages.sh installs it" % tool)
             return 1
 
+    try:
+        lock = take_turn()
+    except Failure as failure:
+        print("FAIL: %s" % failure)
+        return 1
     work = args.keep or tempfile.mkdtemp(prefix="orca-hears-")
     os.makedirs(work, exist_ok=True)
     session = Session(os.path.abspath(args.program), work)
@@ -397,6 +431,7 @@ def main():
         session.log.close()
         if not args.keep:
             shutil.rmtree(work, ignore_errors=True)
+        lock.close()
     print("%d passed, %d failed in %.1f s" % (passed, failed, time.monotonic() - begun))
     return 0 if failed == 0 and passed == len(steps) else 1
 
