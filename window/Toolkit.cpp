@@ -98,6 +98,8 @@ void PrepareApplication(QApplication& application) {
     icon.addPixmap(QPixmap(orvanel_32));
     QApplication::setWindowIcon(icon);
     SpeakChinese(application);
-    application.installEventFilter(new TFixedWindowsStayNormal(&application));
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        application.installEventFilter(new TFixedWindowsStayNormal(&application));
+    }
 }
 

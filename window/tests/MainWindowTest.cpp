@@ -245,8 +245,11 @@ void MainWindowTest::windowSettings() {
 }
 
 void MainWindowTest::maximizingComesBackToTheFixedSize() {
-    // What the maximize button of Qt's own title bar on Wayland does, though
-    // the window's flags offer no such button.
+    if (QGuiApplication::platformName() != QLatin1String("wayland")) {
+        QSKIP("Only Qt's own title bar on Wayland offers to maximize this window.");
+    }
+    // What the maximize button of that title bar does, though the window's
+    // flags offer no such button.
     QWindow* window = form_->windowHandle();
     window->setWindowStates(Qt::WindowMaximized);
     QTRY_VERIFY(!window->windowStates().testFlag(Qt::WindowMaximized));
