@@ -62,8 +62,22 @@ DISPLAY=":$display" XDG_RUNTIME_DIR="$runtime" \
 weston_pid=$!
 wait_for "$weston_pid" test -S "$runtime/$socket" || fail "Weston did not come up"
 
+run() {
+    env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
+        "$@" 2>&1 | tee "$runtime/run.log"
+    return "${PIPESTATUS[0]}"
+}
+
 status=0
-env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
-    "$@" || status=$?
+run "$@" || status=$?
+# Qt 6.4.2 can free a closing window's frame callback on two threads at once
+# (fixed in Qt 6.4.3, not in Debian 12); a run that died in that race, caught
+# by libwayland or with the frame thread mid-dispatch, runs once more.
+if [ "$status" -gt 128 ] &&
+    grep -qE "wl_proxy_unref: Assertion|in wl_display_dispatch_queue_pending" "$runtime/run.log"; then
+    echo "run-on-weston: died in Qt 6.4.2's frame callback race; running once more" >&2
+    status=0
+    run "$@" || status=$?
+fi
 kill -0 "$weston_pid" 2>/dev/null || fail "Weston stopped during the run"
 exit "$status"
