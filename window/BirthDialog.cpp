@@ -9,7 +9,9 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -198,6 +200,24 @@ bool TBirthDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick && (watched == DateEdit || watched == TimeEdit)) {
         static_cast<QLineEdit*>(watched)->selectAll();
         return true;
+    }
+    if (event->type() == QEvent::FocusIn && (watched == DateEdit || watched == TimeEdit)) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+            // On Tab a line edit selects its text before Qt tells screen
+            // readers of the focus; Orca then takes the field for one already
+            // focused and never names it. The field learns of the focus
+            // without the selecting reason, and selects once it is announced.
+            auto* edit = static_cast<QLineEdit*>(watched);
+            QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(edit, &plain);
+            QTimer::singleShot(0, edit, [edit] {
+                if (edit->hasFocus()) {
+                    edit->selectAll();
+                }
+            });
+            return true;
+        }
     }
     if (event->type() == QEvent::KeyPress && watched == DateEdit) {
         const auto* key = static_cast<QKeyEvent*>(event);

@@ -389,9 +389,14 @@ void BirthDialogTest::reopenedDialogStartsFromTheLastAccepted() {
         QVERIFY(dialog->NextDay->isChecked());
         QCOMPARE(dialog->Conversion->text(), QStringLiteral("农历：1954年 正月 初一 子时\n23 点后出生，按次日子时计"));
         QVERIFY(dialog->Buttons->button(QDialogButtonBox::Ok)->isEnabled());
-        // The date is selected: what is typed next replaces it.
-        TypeKeys(dialog, QStringLiteral("1941-02-25"));
+        // The date is selected: what is typed next replaces it; so is the
+        // time once Tab reaches it.
+        TypeDateTabTime(dialog, QStringLiteral("1941-02-25"), QStringLiteral("9:05"));
         QCOMPARE(dialog->DateEdit->text(), QStringLiteral("1941-02-25"));
+        QCOMPARE(dialog->TimeEdit->text(), QStringLiteral("9:05"));
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+        TypeKeys(dialog, QStringLiteral("1941-02-26"));
+        QCOMPARE(dialog->DateEdit->text(), QStringLiteral("1941-02-26"));
         QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
     });
     // A cancelled dialog is not remembered.
