@@ -107,16 +107,6 @@ void UseCalendarLibraryFile(const char* fileName) {
     libraryFile = fileName;
 }
 
-TGregorianDate NextDay(const TGregorianDate& date) {
-    using namespace std::chrono;
-    const year_month_day next{sys_days{year_month_day{year{date.year},
-                                                      month{static_cast<unsigned>(date.month)},
-                                                      day{static_cast<unsigned>(date.day)}}} +
-                              days{1}};
-    return {static_cast<int>(next.year()), static_cast<int>(static_cast<unsigned>(next.month())),
-            static_cast<int>(static_cast<unsigned>(next.day()))};
-}
-
 std::optional<TLunarDate> ToLunar(const TGregorianDate& date) {
     const TCalendarLibrary& library = TCalendarLibrary::Get();
     if (!library.Loaded() || date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31 ||

@@ -37,9 +37,6 @@ struct TLunarDate {
 // what to install when it is missing.
 inline constexpr const char* kCalendarPackage = "liblunar-date-3.0-1";
 
-// The first day after `date`, which must exist.
-[[nodiscard]] TGregorianDate NextDay(const TGregorianDate& date);
-
 // Tests only: the file name the calendar library is opened by, set before the
 // first conversion, so that a test can see the program without it.
 void UseCalendarLibraryFile(const char* fileName);

@@ -93,6 +93,18 @@ QString Clock(QTime time) {
     return time.toString(QStringLiteral("H:mm"));
 }
 
+// The years the calendar library's tables cover.
+constexpr int kFirstCalendarYear = 1901;
+constexpr int kLastCalendarYear = 2100;
+
+QDate ToQDate(const TGregorianDate& date) {
+    return {date.year, date.month, date.day};
+}
+
+TGregorianDate ToGregorian(QDate date) {
+    return {date.year(), date.month(), date.day()};
+}
+
 }  // namespace
 
 TBirthDialog::TBirthDialog(QWidget* parent, const TBirthEntry& start)
@@ -235,13 +247,11 @@ void TBirthDialog::OpenCalendar() {
     calendar->setObjectName(QStringLiteral("Calendar"));
     calendar->setWindowFlags(Qt::Popup);
     calendar->setAttribute(Qt::WA_DeleteOnClose);
-    // The span the calendar tables cover.
-    calendar->setDateRange(QDate(1901, 1, 1), QDate(2100, 12, 31));
+    calendar->setDateRange(QDate(kFirstCalendarYear, 1, 1), QDate(kLastCalendarYear, 12, 31));
     const auto typed = ReadTypedDate(ToUtf8(DateEdit->text())).date;
-    calendar->setSelectedDate(typed ? QDate(typed->year, typed->month, typed->day)
-                                    : QDate(1970, 1, 1));
+    calendar->setSelectedDate(typed ? ToQDate(*typed) : QDate(1970, 1, 1));
     connect(calendar, &QCalendarWidget::activated, this, [this, calendar](QDate date) {
-        DateEdit->setText(FromUtf8(DateText({date.year(), date.month(), date.day()})));
+        DateEdit->setText(FromUtf8(DateText(ToGregorian(date))));
         calendar->close();
         DateEdit->setFocus(Qt::PopupFocusReason);
     });
@@ -269,7 +279,7 @@ void TBirthDialog::Convert() {
         return;
     }
 
-    const QDate typedDate(date.date->year, date.date->month, date.date->day);
+    const QDate typedDate = ToQDate(*date.date);
     const QTime typedTime(time.time->hour, time.time->minute);
     const TBirthClock clock = ReadBirthClock(typedDate, typedTime);
     // The box matters only where clock time and standard time may differ.
@@ -319,13 +329,14 @@ void TBirthDialog::Convert() {
         return;
     }
     const bool lateNight = standardTime.hour() == 23;
-    TGregorianDate day{standardDate.year(), standardDate.month(), standardDate.day()};
-    if (lateNight && NextDay->isChecked()) {
-        day = orvanel::NextDay(day);
-    }
-    const auto lunar = ToLunar(day);
+    const auto lunar =
+        ToLunar(ToGregorian(lateNight && NextDay->isChecked() ? standardDate.addDays(1)
+                                                              : standardDate));
     if (!lunar) {
-        ShowConversion(QStringLiteral("只能换算公历 1901 至 2100 年的日期。"), true);
+        ShowConversion(QStringLiteral("只能换算公历 %1 至 %2 年的日期。")
+                           .arg(kFirstCalendarYear)
+                           .arg(kLastCalendarYear),
+                       true);
         return;
     }
     rows_ = BirthRows(*lunar, PeriodOfClock(standardTime.hour()));
