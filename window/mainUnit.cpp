@@ -3,18 +3,21 @@
 #include "Announce.h"
 #include "BirthDialog.h"
 #include "ConstUnits.h"
+#include "EntryVariants.h"
 #include "Reckoning.h"
 #include "Utf8.h"
 
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
@@ -186,26 +189,81 @@ void TForm1::Button1Click() {
     const std::array<QComboBox*, 4> lists{ComboYear, ComboMon, Comboday, Combotime};
     for (const QComboBox* list : lists) {
         if (list->currentText().isEmpty()) {
-            QMessageBox warning(QMessageBox::NoIcon, QStringLiteral("警告"),
-                                QStringLiteral("请选择所有的条件！"), QMessageBox::Ok, this);
-            // A plain OK, as the system's own message box shows it; some styles
-            // put a glyph on dialog buttons.
-            warning.button(QMessageBox::Ok)->setIcon(QIcon());
-            warning.exec();
+            Warn(QStringLiteral("请选择所有的条件！"));
             return;
         }
     }
 
-    std::array<std::string, 4> texts;
-    std::array<std::string_view, 4> trimmed;
+    // An entry written another way (１９８７, 巳时, 二十) counts as the entry
+    // it names; anything that names none is refused here, so no text is ever
+    // weighed as 0 into another person's verse.
+    std::array<std::size_t, 4> rows{};
     for (std::size_t i = 0; i < lists.size(); ++i) {
-        texts[i] = ToUtf8(lists[i]->currentText());
-        trimmed[i] = Trim(texts[i]);
+        const auto row = RecogniseEntry(ToUtf8(lists[i]->currentText()), static_cast<TWeightKind>(i));
+        if (!row) {
+            RefuseEntry(lists[i]);
+            return;
+        }
+        rows[i] = *row;
     }
-    const TWeights weights = WeighEntries(trimmed);
+
+    std::array<std::string, 4> names;
+    std::array<std::string_view, 4> entries;
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        QComboBox* list = lists[i];
+        const int row = static_cast<int>(rows[i]);
+        // The list shows what was counted, in its own spelling. The hour's
+        // span is the same, so it is not announced again before the verse.
+        if (list->currentText() != list->itemText(row)) {
+            const QSignalBlocker quiet(list);
+            list->setCurrentIndex(row);
+        }
+        names[i] = ToUtf8(list->currentText());
+        entries[i] = Trim(names[i]);
+    }
+    const TWeights weights = WeighEntries(entries);
     if (const auto verse = FindVerse(Score(weights))) {
         ShowVerse(FromUtf8(*verse), weights);
     }
+}
+
+void TForm1::Warn(const QString& text) {
+    QMessageBox warning(QMessageBox::NoIcon, QStringLiteral("警告"), text, QMessageBox::Ok, this);
+    // What a person typed is shown as typed, never read as markup.
+    warning.setTextFormat(Qt::PlainText);
+    // A plain OK, as the system's own message box shows it; some styles
+    // put a glyph on dialog buttons.
+    warning.button(QMessageBox::Ok)->setIcon(QIcon());
+    warning.exec();
+}
+
+void TForm1::RefuseEntry(QComboBox* list) {
+    const QString held = FromUtf8(TrimWhiteSpace(ToUtf8(list->currentText())));
+    const QString name = list->accessibleName();
+    QString text;
+    if (held.isEmpty()) {
+        text = QStringLiteral("%1只有空格，请从列表中选择%1。").arg(name);
+    } else {
+        // Long pastes are cut at a whole character, with a mark that they were.
+        constexpr qsizetype kShown = 16;
+        QString shown = held;
+        if (shown.size() > kShown) {
+            qsizetype cut = kShown;
+            if (shown.at(cut - 1).isHighSurrogate()) {
+                --cut;
+            }
+            shown = shown.left(cut) + QStringLiteral("…");
+        }
+        const QString range =
+            list == ComboYear ? QStringLiteral("（%1—%2）").arg(ComboYear->itemText(0),
+                                                              ComboYear->itemText(ComboYear->count() - 1))
+                              : QString();
+        text = QStringLiteral("%1“%2”不在列表中%3，请从列表中选择%1。").arg(name, shown, range);
+    }
+    Warn(text);
+    // Back to the entry to mend, all of it selected so that typing replaces it.
+    list->setFocus(Qt::OtherFocusReason);
+    list->lineEdit()->selectAll();
 }
 
 void TForm1::ShowVerse(const QString& verse, const TWeights& weights) {
@@ -252,12 +310,12 @@ void TForm1::FormMouseUp() {
 }
 
 bool TForm1::UpdateHourHint() {
-    const std::string text = ToUtf8(Combotime->currentText());
-    if (const auto span = FindSpan(Trim(text))) {
-        Combotime->setToolTip(QStringLiteral("时间为") + FromUtf8(*span));
-        return true;
+    const auto row = RecogniseEntry(ToUtf8(Combotime->currentText()), wkHour);
+    if (!row) {
+        return false;
     }
-    return false;
+    Combotime->setToolTip(QStringLiteral("时间为") + FromUtf8(HourTable[*row][column::Span]));
+    return true;
 }
 
 bool TForm1::IsBareSurface(QPoint pos) const {

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -495,14 +496,20 @@ void BirthDialogTest::resultTooltipExplainsTheScore() {
     QCOMPARE(form_->Label5->text(),
              QStringLiteral("早年做事事难成，百计徒劳枉费心，半世自如流水去，后来运到始得金"));
 
+    FillLists(*form_, {"1944", "五月", "初一", "丑时"});
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QCOMPARE(form_->Label5->toolTip(), QStringLiteral("骨重 二两一钱 = 年 五钱 + 月 五钱 + 日 五钱 + 时 六钱"));
+
+    // An entry that is not the list's is refused: line and explanation both stay.
+    bool warned = false;
+    WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
+        warned = true;
+        box->accept();
+    });
     FillLists(*form_, {"2001", "正月", "初一", "子时"});
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    QCOMPARE(form_->Label5->toolTip(), QStringLiteral("骨重 二两七钱 = 年 零 + 月 六钱 + 日 五钱 + 时 一两六钱"));
-
-    // No verse found: line and explanation both stay.
-    FillLists(*form_, kEarlierTexts);
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    QCOMPARE(form_->Label5->toolTip(), QStringLiteral("骨重 二两七钱 = 年 零 + 月 六钱 + 日 五钱 + 时 一两六钱"));
+    QTRY_VERIFY(warned);
+    QCOMPARE(form_->Label5->toolTip(), QStringLiteral("骨重 二两一钱 = 年 五钱 + 月 五钱 + 日 五钱 + 时 六钱"));
 }
 
 void BirthDialogTest::verseCanBeCopied() {

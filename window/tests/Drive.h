@@ -140,6 +140,16 @@ inline void TypeKeys(QWidget* window, const QString& text) {
     }
 }
 
+// What an input method does with a word: the pinyin shown under the cursor
+// while it is chosen, then the word committed in its place.
+inline void CommitAsInputMethod(QWidget* edit, const QString& preedit, const QString& word) {
+    QInputMethodEvent composing(preedit, {});
+    QCoreApplication::sendEvent(edit, &composing);
+    QInputMethodEvent commit;
+    commit.setCommitString(word);
+    QCoreApplication::sendEvent(edit, &commit);
+}
+
 // Selects all of a line edit's text and types over it, key by key.
 inline void TypeOver(QLineEdit* edit, const QString& text) {
     edit->setFocus();

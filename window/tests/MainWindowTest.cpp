@@ -1,5 +1,7 @@
 #include "BirthDialog.h"
 #include "Drive.h"
+#include "EntryVariants.h"
+#include "Reckoning.h"
 #include "Toolkit.h"
 #include "Utf8.h"
 #include "mainUnit.h"
@@ -34,6 +36,8 @@ namespace {
 const QString kVerse33 = QStringLiteral("早年做事事难成，百计徒劳枉费心，半世自如流水去，后来运到始得金");
 const QString kVerse27 = QStringLiteral("一生做事少商量，难靠祖宗作主张，独马单枪空作去，早年晚岁总无长");
 const QString kVerse21 = QStringLiteral("短命非业谓大凶，平生灾难事重重，凶祸频临限逆境，终世困苦事不成.");
+const QString kVerse44 = QStringLiteral("来事由天莫苦求，须知福禄胜前途，当年财帛难如意，晚景欣然便不忧");
+const QString kVerse43 = QStringLiteral("为人心性最聪明，做事轩昂近贵人，衣禄一生天数定，不须劳碌是丰亨");
 const QString kVerse71 = QStringLiteral("此名生来大不同，公侯卿相在其中，一生自有逍遥福，富贵荣华极品隆");
 const QString kMidnightHint = QStringLiteral("时间为23：00--1：00");
 
@@ -76,6 +80,17 @@ private:
     }
 };
 
+// The verse the core gives for four list entries, spelled as the lists do.
+QString VerseOf(const QStringList& texts) {
+    std::array<std::string, 4> names;
+    std::array<std::string_view, 4> entries;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        names[i] = ToUtf8(texts.value(static_cast<qsizetype>(i)));
+        entries[i] = names[i];
+    }
+    return FromUtf8(FindVerse(Score(WeighEntries(entries))).value_or(""));
+}
+
 // What a warning box showed, as seen while it was open.
 struct TSeenBox {
     QString title;
@@ -108,6 +123,10 @@ private slots:
     void calculate_data();
     void calculate();
     void warningBox();
+    void everyVariantCountsAsItsEntry_data();
+    void everyVariantCountsAsItsEntry();
+    void typedEntries_data();
+    void typedEntries();
 
     void enterInAListAddsNothingAndDoesNotCalculate_data();
     void enterInAListAddsNothingAndDoesNotCalculate();
@@ -324,48 +343,79 @@ void MainWindowTest::tabOrder() {
 void MainWindowTest::calculate_data() {
     QTest::addColumn<bool>("verseShownBefore");
     QTest::addColumn<QStringList>("texts");
-    QTest::addColumn<int>("warnings");
+    QTest::addColumn<QString>("box");  // the warning's text; empty: no box
     QTest::addColumn<QString>("result");
+    QTest::addColumn<QStringList>("shown");  // the lists' texts afterwards
 
     const QStringList first{"1941", "正月", "初一", "子时"};
-    QTest::newRow("all lists empty warn once") << false << QStringList{"", "", "", ""} << 1 << "";
-    QTest::newRow("an empty year warns") << false << QStringList{"", "正月", "初一", "子时"} << 1 << "";
+    const QString empty = QStringLiteral("请选择所有的条件！");
+    QTest::newRow("all lists empty warn once") << false << QStringList{"", "", "", ""} << empty << ""
+                                               << QStringList{"", "", "", ""};
+    QTest::newRow("an empty year warns") << false << QStringList{"", "正月", "初一", "子时"} << empty
+                                         << "" << QStringList{"", "正月", "初一", "子时"};
     QTest::newRow("an empty hour warns and keeps the verse")
-        << true << QStringList{"1941", "正月", "初一", ""} << 1 << kVerse33;
-    QTest::newRow("first entries show the verse for 33") << false << first << 0 << kVerse33;
-    QTest::newRow("smallest score 21") << false << QStringList{"1944", "五月", "初一", "丑时"} << 0
-                                       << kVerse21;
-    QTest::newRow("largest score 71") << false << QStringList{"1978", "三月", "十八", "子时"} << 0
-                                      << kVerse71;
+        << true << QStringList{"1941", "正月", "初一", ""} << empty << kVerse33
+        << QStringList{"1941", "正月", "初一", ""};
+    QTest::newRow("an empty list warns before a list that is not an entry")
+        << false << QStringList{"x", "正月", "", "子时"} << empty << ""
+        << QStringList{"x", "正月", "", "子时"};
+    QTest::newRow("first entries show the verse for 33") << false << first << "" << kVerse33 << first;
+    QTest::newRow("smallest score 21") << false << QStringList{"1944", "五月", "初一", "丑时"} << ""
+                                       << kVerse21 << QStringList{"1944", "五月", "初一", "丑时"};
+    QTest::newRow("largest score 71") << false << QStringList{"1978", "三月", "十八", "子时"} << ""
+                                      << kVerse71 << QStringList{"1978", "三月", "十八", "子时"};
     QTest::newRow("spaces around the year are trimmed")
-        << false << QStringList{"  1941  ", "正月", "初一", "子时"} << 0 << kVerse33;
+        << false << QStringList{"  1941  ", "正月", "初一", "子时"} << "" << kVerse33 << first;
     QTest::newRow("tabs and controls around every text are trimmed")
-        << false << QStringList{"\t1941\x01", "\x1f正月 ", " 初一\t", "\x02子时"} << 0 << kVerse33;
-    QTest::newRow("a year of spaces passes the check and counts 0")
-        << false << QStringList{"   ", "正月", "初一", "子时"} << 0 << kVerse27;
-    QTest::newRow("an ideographic space is not trimmed")
-        << false << QStringList{"\u30001941", "正月", "初一", "子时"} << 0 << kVerse27;
-    QTest::newRow("a no-break space is not trimmed")
-        << false << QStringList{"1941\u00a0", "正月", "初一", "子时"} << 0 << kVerse27;
-    QTest::newRow("a year outside the list counts 0")
-        << false << QStringList{"2001", "正月", "初一", "子时"} << 0 << kVerse27;
+        << false << QStringList{"\t1941\x01", "\x1f正月 ", " 初一\t", "\x02子时"} << "" << kVerse33
+        << first;
+    QTest::newRow("an ideographic space around the year is passed over")
+        << false << QStringList{"\u30001941", "正月", "初一", "子时"} << "" << kVerse33 << first;
+    QTest::newRow("a no-break space after the year is passed over")
+        << false << QStringList{"1941\u00a0", "正月", "初一", "子时"} << "" << kVerse33 << first;
     QTest::newRow("已时 counts as written") << false << QStringList{"1941", "正月", "初一", "已时"}
-                                           << 0 << kVerse33;
-    QTest::newRow("巳时 counts 0 and finds no verse")
-        << false << QStringList{"1941", "正月", "初一", "巳时"} << 0 << "";
-    QTest::newRow("no match keeps the earlier verse")
-        << true << QStringList{"x", "y", "z", "w"} << 0 << kVerse33;
-    QTest::newRow("no match leaves the line blank") << false << QStringList{"x", "y", "z", "w"} << 0
-                                                    << "";
-    QTest::newRow("a new verse replaces the old")
-        << true << QStringList{"1944", "五月", "初一", "丑时"} << 0 << kVerse21;
+                                           << "" << kVerse33 << QStringList{"1941", "正月", "初一", "已时"};
+    QTest::newRow("巳时 counts as 已时 and the list shows 已时")
+        << false << QStringList{"1987", "六月", "初一", "巳时"} << "" << kVerse44
+        << QStringList{"1987", "六月", "初一", "已时"};
+    QTest::newRow("every list written another way")
+        << false << QStringList{"１９８７", "腊月", "二十", "巳"} << "" << kVerse43
+        << QStringList{"1987", "十二月", "廿十", "已时"};
+    QTest::newRow("a year of spaces is refused")
+        << false << QStringList{"   ", "正月", "初一", "子时"}
+        << QStringLiteral("年份只有空格，请从列表中选择年份。") << "" << QStringList{"   ", "正月", "初一", "子时"};
+    QTest::newRow("a year outside the list is refused and names the list's years")
+        << true << QStringList{"2001", "正月", "初一", "子时"}
+        << QStringLiteral("年份“2001”不在列表中（1941—2000），请从列表中选择年份。") << kVerse33
+        << QStringList{"2001", "正月", "初一", "子时"};
+    QTest::newRow("pinyin left in the month list is refused and keeps the verse")
+        << true << QStringList{"1941", "liuyue", "初一", "子时"}
+        << QStringLiteral("月份“liuyue”不在列表中，请从列表中选择月份。") << kVerse33
+        << QStringList{"1941", "liuyue", "初一", "子时"};
+    QTest::newRow("the first list that is not an entry is named")
+        << false << QStringList{"1941", "正月", "x", "姿势"}
+        << QStringLiteral("出生日“x”不在列表中，请从列表中选择出生日。") << ""
+        << QStringList{"1941", "正月", "x", "姿势"};
+    QTest::newRow("a wrong candidate in the hour list is refused")
+        << false << QStringList{"1941", "正月", "初一", "  姿势\u3000"}
+        << QStringLiteral("时辰“姿势”不在列表中，请从列表中选择时辰。") << ""
+        << QStringList{"1941", "正月", "初一", "  姿势\u3000"};
+    QTest::newRow("markup is shown as typed")
+        << false << QStringList{"<b>1941</b>", "正月", "初一", "子时"}
+        << QStringLiteral("年份“<b>1941</b>”不在列表中（1941—2000），请从列表中选择年份。") << ""
+        << QStringList{"<b>1941</b>", "正月", "初一", "子时"};
+    QTest::newRow("a long paste is cut in the box")
+        << false << QStringList{"1941", "正月", "初一", "一二三四五六七八九十一二三四五六七八九十"}
+        << QStringLiteral("时辰“一二三四五六七八九十一二三四五六…”不在列表中，请从列表中选择时辰。") << ""
+        << QStringList{"1941", "正月", "初一", "一二三四五六七八九十一二三四五六七八九十"};
 }
 
 void MainWindowTest::calculate() {
     QFETCH(bool, verseShownBefore);
     QFETCH(QStringList, texts);
-    QFETCH(int, warnings);
+    QFETCH(QString, box);
     QFETCH(QString, result);
+    QFETCH(QStringList, shown);
 
     if (verseShownBefore) {
         FillLists(*form_, {"1941", "正月", "初一", "子时"});
@@ -374,11 +424,16 @@ void MainWindowTest::calculate() {
     }
     FillLists(*form_, texts);
     ClickButton1();
-    QCOMPARE(seenBoxes_.size(), warnings);
+    QCOMPARE(seenBoxes_.size(), box.isEmpty() ? 0 : 1);
+    if (!box.isEmpty()) {
+        QCOMPARE(seenBoxes_.first().text, box);
+        QCOMPARE(seenBoxes_.first().title, QStringLiteral("警告"));
+    }
     QCOMPARE(form_->Label5->text(), result);
-    // Calculating changes no list.
+    QCOMPARE(ListTexts(*form_), shown);
+    // Calculating never adds to a list.
     QCOMPARE(ItemsOf(form_->ComboYear), NamesOf(YearTable));
-    QCOMPARE(form_->ComboYear->currentText(), texts.value(0));
+    QCOMPARE(ItemsOf(form_->Combotime), NamesOf(HourTable));
 }
 
 void MainWindowTest::warningBox() {
@@ -393,6 +448,107 @@ void MainWindowTest::warningBox() {
     QVERIFY(box.modal);
     QCOMPARE(form_->Label5->text(), QString());
     QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void MainWindowTest::everyVariantCountsAsItsEntry_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("entry");
+    const std::array<const char*, 4> lists{"year", "month", "day", "hour"};
+    for (const TEntryVariant& variant : EntryVariants()) {
+        QTest::addRow("%s %s is %s", lists.at(variant.kind), variant.written.data(),
+                      variant.entry.data())
+            << int(variant.kind) << FromUtf8(variant.written) << FromUtf8(variant.entry);
+    }
+}
+
+// Committed by an input method into a list left by a first pick, then 计  算:
+// the verse of the list's own entry, which the list then shows.
+void MainWindowTest::everyVariantCountsAsItsEntry() {
+    QFETCH(int, kind);
+    QFETCH(QString, written);
+    QFETCH(QString, entry);
+    QStringList texts{"1987", "六月", "初一", "子时"};
+    FillLists(*form_, texts);
+    texts[kind] = entry;
+    QComboBox* list = ListsOf(*form_).at(static_cast<std::size_t>(kind));
+    ClearEditText(list);
+    CommitAsInputMethod(list->lineEdit(), QStringLiteral("pinyin"), written);
+    ClickButton1();
+    QCOMPARE(seenBoxes_.size(), 0);
+    QCOMPARE(ListTexts(*form_), texts);
+    QCOMPARE(form_->Label5->text(), VerseOf(texts));
+}
+
+void MainWindowTest::typedEntries_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("how");  // keys, or a commit of an input method
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");  // the list's text afterwards
+    QTest::addColumn<QString>("box");    // empty: the verse is shown
+    QTest::newRow("full-width year from the input method")
+        << "ComboYear" << "commit" << "１９８７" << "1987" << "";
+    QTest::newRow("year in Chinese numerals") << "ComboYear" << "commit" << "一九八七年" << "1987" << "";
+    QTest::newRow("year with an ideographic space first")
+        << "ComboYear" << "commit" << "\u30001987" << "1987" << "";
+    QTest::newRow("二十 in the day list") << "Comboday" << "commit" << "二十" << "廿十" << "";
+    QTest::newRow("巳时 in the hour list") << "Combotime" << "commit" << "巳时" << "已时" << "";
+    QTest::newRow("子 typed alone is completed by the list")
+        << "Combotime" << "commit" << "子" << "子时" << "";
+    QTest::newRow("腊月 in the month list") << "ComboMon" << "commit" << "腊月" << "十二月" << "";
+    QTest::newRow("raw pinyin left in the month list")
+        << "ComboMon" << "keys" << "liuyue" << "liuyue"
+        << QStringLiteral("月份“liuyue”不在列表中，请从列表中选择月份。");
+    QTest::newRow("a wrong candidate in the hour list")
+        << "Combotime" << "commit" << "姿势" << "姿势"
+        << QStringLiteral("时辰“姿势”不在列表中，请从列表中选择时辰。");
+    QTest::newRow("a year typed before the list's years")
+        << "ComboYear" << "keys" << "1930" << "1930"
+        << QStringLiteral("年份“1930”不在列表中（1941—2000），请从列表中选择年份。");
+    QTest::newRow("a day of spaces") << "Comboday" << "keys" << "   " << "   "
+                                     << QStringLiteral("出生日只有空格，请从列表中选择出生日。");
+    QTest::newRow("a day of one ideographic space")
+        << "Comboday" << "commit" << "\u3000" << "\u3000"
+        << QStringLiteral("出生日只有空格，请从列表中选择出生日。");
+}
+
+// Typed into one list after the others were picked, as a person does; a
+// refusal leaves the earlier verse and takes the person back to that list.
+void MainWindowTest::typedEntries() {
+    QFETCH(QString, list);
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(QString, box);
+    const auto lists = ListsOf(*form_);
+    const std::array<int, 4> rows{46, 5, 0, 0};  // 1987 六月 初一 子时
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        Pick(lists[i], rows[i]);
+    }
+    ClickButton1();
+    const QString before = form_->Label5->text();
+    QVERIFY(!before.isEmpty());
+
+    auto* typedInto = qobject_cast<QComboBox*>(Named(list));
+    ClearEditText(typedInto);
+    if (how == QLatin1String("keys")) {
+        TypeKeys(form_.get(), text);
+    } else {
+        CommitAsInputMethod(typedInto->lineEdit(), QStringLiteral("x"), text);
+    }
+    ClickButton1();
+    QCOMPARE(typedInto->currentText(), shown);
+    if (box.isEmpty()) {
+        QCOMPARE(seenBoxes_.size(), 0);
+        QCOMPARE(form_->Label5->text(), VerseOf(ListTexts(*form_)));
+    } else {
+        QCOMPARE(seenBoxes_.size(), 1);
+        QCOMPARE(seenBoxes_.first().text, box);
+        QCOMPARE(form_->Label5->text(), before);
+        // The window's focus, which it has again once the box is gone.
+        QCOMPARE(form_->focusWidget(), typedInto);
+        QCOMPARE(typedInto->lineEdit()->selectedText(), text);
+    }
 }
 
 void MainWindowTest::enterInAListAddsNothingAndDoesNotCalculate_data() {
@@ -493,13 +649,19 @@ void MainWindowTest::hintByTyping_data() {
     QTest::newRow("typing 已时") << QStringList{"已时"} << true << QStringLiteral("时间为9：00--11：00");
     QTest::newRow("pasting 子时 with spaces is trimmed") << QStringList{"  子时\t"} << false
                                                     << kMidnightHint;
-    QTest::newRow("a text naming no period sets nothing") << QStringList{"巳时"} << false << "";
-    QTest::newRow("an ideographic space hides the name") << QStringList{"\u3000子时"} << false << "";
+    QTest::newRow("a text naming no period sets nothing") << QStringList{"姿势"} << false << "";
+    QTest::newRow("巳时 names the period of 已时")
+        << QStringList{"巳时"} << false << QStringLiteral("时间为9：00--11：00");
+    QTest::newRow("typing 巳 names the period of 已时")
+        << QStringList{"巳"} << true << QStringLiteral("时间为9：00--11：00");
+    QTest::newRow("an ideographic space before the name is passed over")
+        << QStringList{"\u3000子时"} << false << kMidnightHint;
     QTest::newRow("a text naming no period keeps the last")
-        << QStringList{"亥时", "巳时"} << false << QStringLiteral("时间为21：00--23：00");
+        << QStringList{"亥时", "liuyue"} << false << QStringLiteral("时间为21：00--23：00");
     QTest::newRow("clearing keeps the last") << QStringList{"子时", ""} << false << kMidnightHint;
     QTest::newRow("deleting a character keeps the last")
         << QStringList{"亥时", "亥"} << false << QStringLiteral("时间为21：00--23：00");
+
     QTest::newRow("the latest name wins")
         << QStringList{"子时", "亥时", "丑时"} << false << QStringLiteral("时间为1：00--3：00");
 }
@@ -640,7 +802,7 @@ void MainWindowTest::calculateIsAnnounced_data() {
     QTest::newRow("a click speaks the verse") << first << QList<int>{0} << QStringList{kVerse33};
     QTest::newRow("each Calculate speaks it again")
         << first << QList<int>{Qt::Key_Space, Qt::Key_Return, 0} << QStringList{kVerse33, kVerse33, kVerse33};
-    QTest::newRow("no verse for the lists says nothing")
+    QTest::newRow("an entry not in the list is the box's to say")
         << QStringList{"x", "y", "z", "w"} << QList<int>{Qt::Key_Space, 0} << QStringList{};
     QTest::newRow("the warning is the box's to say")
         << QStringList{"1941", "正月", "初一", ""} << QList<int>{Qt::Key_Space} << QStringList{};
@@ -685,7 +847,9 @@ void MainWindowTest::hourSpanIsAnnounced_data() {
     QTest::newRow("typing 亥时") << "type" << "亥时" << QStringLiteral("时间为21：00--23：00") << true;
     QTest::newRow("pasting 丑时 with spaces")
         << "paste" << " 丑时\t" << QStringLiteral("时间为1：00--3：00") << true;
-    QTest::newRow("a text naming no period says nothing") << "paste" << "巳时" << "" << false;
+    QTest::newRow("a text naming no period says nothing") << "paste" << "姿势" << "" << false;
+    QTest::newRow("pasting 巳时 says the span of 已时")
+        << "paste" << "巳时" << QStringLiteral("时间为9：00--11：00") << true;
     // The list takes the focus back as its drop-down closes and is read
     // whole, the span as its description.
     QTest::newRow("picking 已时 from the drop-down is read with the list")

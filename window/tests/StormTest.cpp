@@ -4,6 +4,7 @@
 
 #include "BirthDialog.h"
 #include "Drive.h"
+#include "Reckoning.h"
 #include "Toolkit.h"
 #include "mainUnit.h"
 
@@ -228,9 +229,27 @@ void StormTest::Step(int action) {
             Pick(list, random_.bounded(list->count()));
             break;
         }
-        case 5:
+        case 5: {
             QTest::mouseClick(form_->Button1, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            // A press that no box refused shows the verse of exactly what the
+            // lists now show, each an entry of its list.
+            if (boxesThisStep_ == 0) {
+                std::array<std::string, 4> names;
+                std::array<std::string_view, 4> entries;
+                const auto lists = ListsOf(*form_);
+                for (std::size_t i = 0; i < lists.size(); ++i) {
+                    QVERIFY2(lists[i]->findText(lists[i]->currentText(), Qt::MatchExactly) >= 0,
+                             qPrintable(lists[i]->currentText()));
+                    names[i] = orvanel::ToUtf8(lists[i]->currentText());
+                    entries[i] = names[i];
+                }
+                const auto verse = orvanel::FindVerse(orvanel::Score(orvanel::WeighEntries(entries)));
+                QVERIFY(verse.has_value());
+                QCOMPARE(form_->Label5->text(), orvanel::FromUtf8(*verse));
+            }
             break;
+        }
         case 6:
             QTest::keyClick(form_->windowHandle(), Qt::Key_G, Qt::ControlModifier);
             break;
