@@ -88,6 +88,109 @@ std::optional<std::string_view> Folded(std::string_view text, TFoldBuffer& buffe
     return std::string_view(buffer.data(), length);
 }
 
+// Text with its Chinese numerals written in ASCII digits; bounded, like the
+// fold, so that reading allocates nothing.
+using TNumeralBuffer = std::array<char, 64>;
+
+// 〇 零 ○ and 一 to 九; -1 for 十, -2 for anything else.
+int NumeralValue(std::string_view character) {
+    constexpr std::array<std::string_view, 13> kNumerals{"〇", "零", "○", "一", "二", "三", "四",
+                                                         "五", "六", "七", "八", "九", "十"};
+    const auto* found = std::find(kNumerals.begin(), kNumerals.end(), character);
+    if (found == kNumerals.end()) {
+        return -2;
+    }
+    const auto index = static_cast<int>(found - kNumerals.begin());
+    return index == 12 ? -1 : std::max(index - 2, 0);
+}
+
+// The UTF-8 character at the front of `text` (a lone byte where it is not
+// the lead of a three-byte character; no numeral is anything else).
+std::string_view FrontCharacter(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    return text.substr(0, (lead & 0xF0) == 0xE0 ? 3 : 1);
+}
+
+bool StartsWithDigit(std::string_view text) {
+    return !text.empty() && (IsDigit(text.front()) || (text.starts_with("\xEF\xBC") && text.size() >= 3 &&
+                                                       static_cast<unsigned char>(text[2]) >= 0x90 &&
+                                                       static_cast<unsigned char>(text[2]) <= 0x99));
+}
+
+// One run of numerals as digits: counted with one 十 (十, 十二, 二十, 二十六),
+// or else one digit a numeral (一九八七, 零五). 两 counts only alone (两点).
+bool WriteNumeral(const std::array<int, 8>& run, std::size_t length, TNumeralBuffer& out,
+                  std::size_t& used) {
+    const auto put = [&](char c) {
+        if (used == out.size()) {
+            return false;
+        }
+        out[used++] = c;
+        return true;
+    };
+    const auto* ten = std::find(run.begin(), run.begin() + static_cast<std::ptrdiff_t>(length), -1);
+    if (ten == run.begin() + static_cast<std::ptrdiff_t>(length)) {
+        for (std::size_t i = 0; i < length; ++i) {
+            if (!put(static_cast<char>('0' + run[i]))) {
+                return false;
+            }
+        }
+        return true;
+    }
+    const auto tensAt = static_cast<std::size_t>(ten - run.begin());
+    const std::size_t unitsAt = tensAt + 1;
+    // At most one numeral of 1..9 before 十 and one after it.
+    if (tensAt > 1 || length > unitsAt + 1 || (tensAt == 1 && run[0] < 1) ||
+        (length == unitsAt + 1 && run[unitsAt] < 1)) {
+        return false;
+    }
+    const int tens = tensAt == 1 ? run[0] : 1;
+    const int units = length == unitsAt + 1 ? run[unitsAt] : 0;
+    return put(static_cast<char>('0' + tens)) && put(static_cast<char>('0' + units));
+}
+
+std::optional<std::string_view> WithArabicNumerals(std::string_view text, TNumeralBuffer& out) {
+    std::size_t used = 0;
+    bool afterDigit = false;
+    while (!text.empty()) {
+        if (text == "两" || text.starts_with("两点") || text.starts_with("两时")) {
+            if (afterDigit || used == out.size()) {
+                return std::nullopt;
+            }
+            out[used++] = '2';
+            text.remove_prefix(std::string_view("两").size());
+            afterDigit = true;
+            continue;
+        }
+        std::array<int, 8> run{};
+        std::size_t length = 0;
+        for (int value = 0; !text.empty() && (value = NumeralValue(FrontCharacter(text))) != -2;) {
+            if (length == run.size()) {
+                return std::nullopt;
+            }
+            run[length++] = value;
+            text.remove_prefix(3);
+        }
+        if (length > 0) {
+            if (afterDigit || StartsWithDigit(text) || !WriteNumeral(run, length, out, used)) {
+                return std::nullopt;
+            }
+            afterDigit = true;
+            continue;
+        }
+        const std::string_view character = FrontCharacter(text);
+        afterDigit = StartsWithDigit(character);
+        for (const char c : character) {
+            if (used == out.size()) {
+                return std::nullopt;
+            }
+            out[used++] = c;
+        }
+        text.remove_prefix(character.size());
+    }
+    return std::string_view(out.data(), used);
+}
+
 std::string_view TakeDigits(std::string_view& text) {
     std::size_t length = 0;
     while (length < text.size() && IsDigit(text[length])) {
@@ -199,6 +302,10 @@ TDateReading ReadFoldedDate(std::string_view text) {
     const bool monthEnded = TakeMark(text, chinese ? kMonthMark : afterYear);
     const std::string_view day = TakeDigits(text);
     const bool dayEnded = chinese && TakeMark(text, kDayMark);
+    if (!chinese && text.empty() && year.size() <= 2 && monthEnded && !month.empty() && month.size() <= 2 &&
+        day.size() == 4) {
+        return RefuseDate(TTypedRefusal::YearLast);
+    }
     if (!text.empty() || (year.size() != 4 && year.size() != 2) || month.size() > 2 || day.size() > 2 ||
         (monthEnded && month.empty()) || (dayEnded && day.empty())) {
         return RefuseDate(TTypedRefusal::Malformed);
@@ -292,17 +399,90 @@ TTimeReading ReadFoldedTime(std::string_view text) {
 }
 
 template <typename TReading, typename TRead>
-TReading ReadTyped(std::string_view utf8, TRead readFolded) noexcept {
-    const std::string_view text = Trimmed(utf8);
+TReading ReadTyped(std::string_view text, TRead readFolded) noexcept {
     if (text.empty()) {
         return {std::nullopt, TTypedRefusal::Empty, {}};
     }
+    TNumeralBuffer numerals;
+    const std::optional<std::string_view> arabic = WithArabicNumerals(text, numerals);
     TFoldBuffer buffer;
-    const std::optional<std::string_view> folded = Folded(text, buffer);
+    const std::optional<std::string_view> folded =
+        arabic ? Folded(*arabic, buffer) : std::optional<std::string_view>();
     if (!folded) {
         return {std::nullopt, TTypedRefusal::Malformed, {}};
     }
     return readFolded(*folded);
+}
+
+struct TDayPartWord {
+    std::string_view utf8;
+    TDayPart part;
+    int first;  // the hours of the day the word can mean, on the 24-hour clock
+    int last;
+};
+
+constexpr std::array<TDayPartWord, 5> kDayParts{{
+    {"凌晨", TDayPart::Dawn, 0, 6},
+    {"上午", TDayPart::Morning, 0, 11},
+    {"中午", TDayPart::Noon, 11, 13},
+    {"下午", TDayPart::Afternoon, 12, 23},
+    {"晚上", TDayPart::Evening, 18, 23},
+}};
+
+// The hour on the 24-hour clock that `hour` after the word can only mean.
+TTimeReading InDayPart(TTimeReading reading, TDayPart part) {
+    reading.part = part;
+    if (part == TDayPart::None || !IsHour(reading.typed.hour)) {
+        return reading;
+    }
+    const auto& word = *std::find_if(kDayParts.begin(), kDayParts.end(),
+                                     [part](const TDayPartWord& w) { return w.part == part; });
+    const int hour = reading.typed.hour;
+    const auto refuse = [&](TTypedRefusal refusal) {
+        return TTimeReading{std::nullopt, refusal, reading.typed, part};
+    };
+    if (hour == 12 && part != TDayPart::Noon && part != TDayPart::Afternoon) {
+        return refuse(TTypedRefusal::UnclearTwelve);
+    }
+    // On the 12-hour clock 3 is 3:00 or 15:00; the word's span leaves at most one.
+    int meant = -1;
+    for (const int candidate : {hour, hour >= 1 && hour <= 11 ? hour + 12 : -1}) {
+        if (candidate >= word.first && candidate <= word.last) {
+            meant = candidate;
+        }
+    }
+    if (meant < 0) {
+        return refuse(TTypedRefusal::NotInDayPart);
+    }
+    if (reading.time) {
+        reading.time->hour = meant;
+    }
+    return reading;
+}
+
+// A time after a word for the time of day: on the 12-hour clock, and never
+// in bare digits ("下午330" says too little to be sure of).
+TTimeReading ReadFoldedTimeInDayPart(std::string_view text, TDayPart part) {
+    if (text.empty() || std::all_of(text.begin(), text.end(), IsDigit)) {
+        if (text.size() <= 1) {
+            return RefuseTime(TTypedRefusal::Unfinished);
+        }
+        if (text.size() > 2) {
+            return RefuseTime(TTypedRefusal::Malformed);
+        }
+        const TClockTime typed{Number(text), 0};
+        if (!IsHour(typed.hour)) {
+            return RefuseTime(TTypedRefusal::NoSuchHour, typed);
+        }
+        const TTimeReading sharp = InDayPart({typed, TTypedRefusal::None, typed}, part);
+        return sharp.time ? TTimeReading{std::nullopt, TTypedRefusal::Unfinished, {}, part} : sharp;
+    }
+    TTimeReading reading = ReadFoldedTime(text);
+    if (reading.refusal == TTypedRefusal::None || reading.refusal == TTypedRefusal::Unfinished) {
+        reading = InDayPart(reading, part);
+    }
+    reading.part = part;
+    return reading;
 }
 
 std::string Padded(int value, std::size_t width) {
@@ -316,11 +496,27 @@ std::string Padded(int value, std::size_t width) {
 }  // namespace
 
 TDateReading ReadTypedDate(std::string_view utf8) noexcept {
-    return ReadTyped<TDateReading>(utf8, ReadFoldedDate);
+    return ReadTyped<TDateReading>(Trimmed(utf8), ReadFoldedDate);
 }
 
 TTimeReading ReadTypedTime(std::string_view utf8) noexcept {
-    return ReadTyped<TTimeReading>(utf8, ReadFoldedTime);
+    std::string_view text = Trimmed(utf8);
+    for (const TDayPartWord& word : kDayParts) {
+        if (text.starts_with(word.utf8)) {
+            text.remove_prefix(word.utf8.size());
+            if (text.empty()) {
+                return {std::nullopt, TTypedRefusal::Unfinished, {}, word.part};
+            }
+            return ReadTyped<TTimeReading>(text, [&word](std::string_view folded) {
+                return ReadFoldedTimeInDayPart(folded, word.part);
+            });
+        }
+        // The word's first character, as an input method may commit it alone.
+        if (!text.empty() && word.utf8.starts_with(text)) {
+            return RefuseTime(TTypedRefusal::Unfinished);
+        }
+    }
+    return ReadTyped<TTimeReading>(text, ReadFoldedTime);
 }
 
 std::string DateText(const TGregorianDate& date) {

@@ -19,6 +19,15 @@
 //   Unfinished); otherwise, when they read as YYMMDD, as a two-digit year
 //   ("870726" is TwoDigitYear).
 // - Full-width and ASCII forms of one separator count as one kind.
+// - Chinese numerals read as people write them: a year digit by digit
+//   (一九八七, 〇 and 零 for 0), a month, day, hour or minute counted with 十
+//   (七, 十二, 二十六, 二十三) or digit by digit (零五). A numeral touching a
+//   digit ("1十") is refused: it would say two numbers at once.
+// - A time may begin with 凌晨, 上午, 中午, 下午 or 晚上 on the 12-hour clock,
+//   read only where the hour can mean one time of day: 下午3点 is 15:00,
+//   中午1点 13:00, 晚上11点半 23:30. 上午, 晚上 and 凌晨 12点 are refused
+//   (noon or midnight, which day), and so is an hour the word cannot have
+//   (上午15点, 晚上3点).
 
 #include "Almanac.h"  // TGregorianDate; header only, no GLib
 
@@ -44,8 +53,14 @@ enum class TTypedRefusal {
     NoSuchDay,     // day 0 or past the end of that month in that year
     NoSuchHour,    // hour above 23
     NoSuchMinute,  // minute above 59
-    Malformed,     // any other text: letters, day-first orders, mixed separators, seconds, signs
+    YearLast,      // a whole date with the year last ("26/7/1987", "7/26/1987")
+    NotInDayPart,  // an hour the word for the time of day cannot have ("上午15点", "晚上3点")
+    UnclearTwelve, // 12 o'clock after 上午, 晚上 or 凌晨: noon or midnight, and which day
+    Malformed,     // any other text: letters, mixed separators, seconds, signs
 };
+
+// The word for the time of day a time began with, if any.
+enum class TDayPart { None, Dawn /* 凌晨 */, Morning /* 上午 */, Noon /* 中午 */, Afternoon /* 下午 */, Evening /* 晚上 */ };
 
 struct TDateReading {
     std::optional<TGregorianDate> date;  // set exactly when refusal is None
@@ -58,7 +73,10 @@ struct TDateReading {
 struct TTimeReading {
     std::optional<TClockTime> time;  // set exactly when refusal is None
     TTypedRefusal refusal = TTypedRefusal::None;
-    TClockTime typed;  // the hour and minute as typed, for NoSuchHour and NoSuchMinute
+    // The hour and minute as typed (3 in 下午3点), for NoSuchHour, NoSuchMinute,
+    // NotInDayPart and UnclearTwelve.
+    TClockTime typed;
+    TDayPart part = TDayPart::None;
 };
 
 [[nodiscard]] TDateReading ReadTypedDate(std::string_view utf8) noexcept;

@@ -55,16 +55,39 @@ QString DateRefusal(const TDateReading& reading) {
                 .arg(reading.typed.year)
                 .arg(reading.typed.month)
                 .arg(reading.typed.day);
+        case TTypedRefusal::YearLast:
+            return QStringLiteral("请按年、月、日的次序写，如 1987-07-26。");
         case TTypedRefusal::None:
         case TTypedRefusal::NoSuchHour:
         case TTypedRefusal::NoSuchMinute:
+        case TTypedRefusal::NotInDayPart:
+        case TTypedRefusal::UnclearTwelve:
         case TTypedRefusal::Malformed:
             break;
     }
-    return QStringLiteral("看不懂这个日期，请按年、月、日的次序写，如 1987-07-26。");
+    return QStringLiteral("看不懂这个日期，请照 1987-07-26 或 1987年7月26日 的样子写。");
+}
+
+QString DayPartWord(TDayPart part) {
+    switch (part) {
+        case TDayPart::Dawn:
+            return QStringLiteral("凌晨");
+        case TDayPart::Morning:
+            return QStringLiteral("上午");
+        case TDayPart::Noon:
+            return QStringLiteral("中午");
+        case TDayPart::Afternoon:
+            return QStringLiteral("下午");
+        case TDayPart::Evening:
+            return QStringLiteral("晚上");
+        case TDayPart::None:
+            break;
+    }
+    return {};
 }
 
 QString TimeRefusal(const TTimeReading& reading) {
+    const QString word = DayPartWord(reading.part);
     switch (reading.refusal) {
         case TTypedRefusal::Empty:
             return QStringLiteral("请填写出生时间，如 10:30。");
@@ -74,14 +97,27 @@ QString TimeRefusal(const TTimeReading& reading) {
             return QStringLiteral("没有 %1 点：小时为 0 至 23。").arg(reading.typed.hour);
         case TTypedRefusal::NoSuchMinute:
             return QStringLiteral("没有 %1 分：分钟为 0 至 59。").arg(reading.typed.minute);
+        case TTypedRefusal::NotInDayPart:
+            return reading.part == TDayPart::Evening && reading.typed.hour < 6
+                       ? QStringLiteral("晚上没有 %1 点；半夜以后请写凌晨 %1 点，日期写次日。")
+                             .arg(reading.typed.hour)
+                       : QStringLiteral("%1没有 %2 点，请用 24 小时制写，如 15:00。")
+                             .arg(word)
+                             .arg(reading.typed.hour);
+        case TTypedRefusal::UnclearTwelve:
+            return reading.part == TDayPart::Morning
+                       ? QStringLiteral("上午 12 点说不准是中午还是半夜，请写 12:00 或 0:00。")
+                       : QStringLiteral("%1 12 点是半夜 0 点，不知算哪天：请写 0:00，日期写次日。")
+                             .arg(word);
         case TTypedRefusal::None:
         case TTypedRefusal::TwoDigitYear:
         case TTypedRefusal::NoSuchMonth:
         case TTypedRefusal::NoSuchDay:
+        case TTypedRefusal::YearLast:
         case TTypedRefusal::Malformed:
             break;
     }
-    return QStringLiteral("看不懂这个时间，请用 24 小时制，如 10:30 或 10点30分。");
+    return QStringLiteral("看不懂这个时间，请照 10:30、10点30分 或 下午3点 的样子写。");
 }
 
 // Unfinished and empty entries are still being typed; the rest is an answer.
@@ -154,7 +190,7 @@ TBirthDialog::TBirthDialog(QWidget* parent, const TBirthEntry& start)
 
     auto* rules = new QLabel(QStringLiteral("日期按北京时间（东八区）计，年份写四位，"
                                             "如 1987-07-26、1987年7月26日。\n"
-                                            "时间用 24 小时制，如 10:30、10点30分。\n"
+                                            "时间用 24 小时制，如 10:30、10点30分；或写明上下午，如下午3点。\n"
                                             "闰月按所闰之月计。\n"
                                             "年份列表为农历 %1 至 %2 年。")
                                  .arg(FirstYear(), LastYear()),
@@ -271,11 +307,13 @@ void TBirthDialog::Convert() {
     if (!date.date) {
         StandardTime->setVisible(false);
         ShowConversion(DateRefusal(date), Settled(date.refusal));
+        ReturnFocusFromOk(DateEdit);
         return;
     }
     if (!time.time) {
         StandardTime->setVisible(false);
         ShowConversion(TimeRefusal(time), Settled(time.refusal));
+        ReturnFocusFromOk(TimeEdit);
         return;
     }
 
@@ -357,6 +395,9 @@ void TBirthDialog::Convert() {
     if (lunar->leap) {
         notes << QStringLiteral("闰%1，按%1计").arg(month);
     }
+    if (time.part != TDayPart::None) {
+        notes << QStringLiteral("%1即 %2").arg(TimeEdit->text().trimmed(), Clock(typedTime));
+    }
     if (!summerNote.isEmpty()) {
         notes << summerNote;
     }
@@ -369,6 +410,21 @@ void TBirthDialog::Convert() {
     }
     ok->setEnabled(true);
     ShowConversion(text, true);
+}
+
+// A click on OK takes the focus from a field whose input method then commits
+// what it was composing; if that text is refused, OK is disabled under the
+// focus, where no key can mend anything. Only such a commit changes a field
+// while a button has the focus; the field gets it back once the click's
+// focus change is over.
+void TBirthDialog::ReturnFocusFromOk(QLineEdit* refused) {
+    QTimer::singleShot(0, this, [this, refused] {
+        // Qt may already have passed the focus on from the disabled OK to Cancel.
+        const QPushButton* ok = Buttons->button(QDialogButtonBox::Ok);
+        if (!ok->isEnabled() && focusWidget() != nullptr && Buttons->isAncestorOf(focusWidget())) {
+            refused->setFocus(Qt::OtherFocusReason);
+        }
+    });
 }
 
 void TBirthDialog::ShowConversion(const QString& text, bool settled) {

@@ -56,6 +56,7 @@ private:
     // entry is still being typed, true for an answer or a refusal.
     void ShowConversion(const QString& text, bool settled);
     void OpenCalendar();
+    void ReturnFocusFromOk(QLineEdit* refused);
 
     std::optional<orvanel::TBirthRows> rows_;
     // Screen readers hear a settled line once typing pauses; the last line

@@ -72,7 +72,8 @@ constexpr TTypedCase Refuses(const char* name, std::string_view text, TTypedRefu
 
 bool NamesNumbers(TTypedRefusal refusal) {
     return refusal == None || refusal == TwoDigitYear || refusal == NoSuchMonth || refusal == NoSuchDay ||
-           refusal == NoSuchHour || refusal == NoSuchMinute;
+           refusal == NoSuchHour || refusal == NoSuchMinute || refusal == NotInDayPart ||
+           refusal == UnclearTwelve;
 }
 
 // A refusal that more typing cannot lift.
@@ -87,7 +88,8 @@ bool StartsCharacter(char byte) {
 // Everything one, two or three more keys can add, in either form.
 std::vector<std::string> Continuations() {
     constexpr std::array keys{"0"sv, "1"sv, "2"sv, "5"sv, "9"sv, "-"sv, "/"sv, "."sv, ":"sv, "年"sv,
-                              "月"sv, "日"sv, "号"sv, "点"sv, "分"sv, "半"sv, "　"sv, " "sv};
+                              "月"sv, "日"sv, "号"sv, "点"sv, "分"sv, "半"sv, "　"sv, " "sv,
+                              "十"sv, "二"sv, "零"sv, "两"sv, "午"sv};
     std::vector<std::string> continuations{""};
     for (std::size_t from = 0, length = 1; length <= 3; ++length) {
         const std::size_t to = continuations.size();
@@ -107,7 +109,8 @@ void ExpectReading(TReading (*read)(std::string_view), const TTypedCase& typedCa
     if (typedCase.refusal == None) {
         EXPECT_EQ(reading.value, typedCase.numbers);
     }
-    if (NamesNumbers(typedCase.refusal)) {
+    // An accepted time after 下午 is read as 15 where 3 was typed.
+    if (NamesNumbers(typedCase.refusal) && typedCase.refusal != None) {
         EXPECT_EQ(reading.typed, typedCase.numbers);
     }
     // While an accepted text is being typed, no step on the way is refused
@@ -174,6 +177,16 @@ INSTANTIATE_TEST_SUITE_P(
         Reads("april_30_in_eight_digits", "19870430", {1987, 4, 30}),
         Reads("last_day_of_a_year", "2000.12.31", {2000, 12, 31}),
         Reads("year_outside_the_lists", "1850-01-01", {1850, 1, 1}),
+        Reads("chinese_numerals", "一九八七年七月二十六日", {1987, 7, 26}),
+        Reads("chinese_numerals_with_ling", "二零零零年十二月三十一日", {2000, 12, 31}),
+        Reads("chinese_numerals_with_circle_zero", "一九五〇年二月十日", {1950, 2, 10}),
+        Reads("chinese_numerals_ten", "一九八七年十月十号", {1987, 10, 10}),
+        Reads("chinese_numerals_teens", "一九八七年十一月十九日", {1987, 11, 19}),
+        Reads("chinese_numerals_thirty", "一九八七年一月三十日", {1987, 1, 30}),
+        Reads("chinese_numerals_thirty_one", "一九八七年一月三十一", {1987, 1, 31}),
+        Reads("chinese_year_then_digits", "一九八七年7月26日", {1987, 7, 26}),
+        Reads("digits_then_chinese_month", "1987年七月26日", {1987, 7, 26}),
+        Reads("chinese_numerals_in_spaces", "　一九八七年七月二十六日　", {1987, 7, 26}),
 
         Refuses("nothing", "", Empty),
         Refuses("spaces_only", " \t　 ", Empty),
@@ -209,10 +222,16 @@ INSTANTIATE_TEST_SUITE_P(
         Refuses("february_30_in_eight_digits", "19870230", NoSuchDay, {1987, 2, 30}),
         Refuses("letters", "abc", Malformed),
         Refuses("month_in_letters", "1987-Jul-26", Malformed),
-        Refuses("chinese_numerals", "一九八七年七月二十六日", Malformed),
-        Refuses("day_first_with_slashes", "26/7/1987", Malformed),
-        Refuses("day_first_with_dots", "26.07.1987", Malformed),
-        Refuses("month_first", "7/26/1987", Malformed),
+        Refuses("day_first_with_slashes", "26/7/1987", YearLast),
+        Refuses("day_first_with_dots", "26.07.1987", YearLast),
+        Refuses("month_first", "7/26/1987", YearLast),
+        Refuses("numeral_touching_a_digit", "1987年1十月", Malformed),
+        Refuses("digit_after_a_numeral", "1987年十2月", Malformed),
+        Refuses("two_tens", "1987年7月十十日", Malformed),
+        Refuses("ten_between_two_numerals_before", "1987年7月一二十日", Malformed),
+        Refuses("zero_before_ten", "1987年7月零十日", Malformed),
+        Refuses("liang_in_a_date", "1987年两月3日", Malformed),
+        Refuses("nian_alone_after_numerals", "一九八七年年", Malformed),
         Refuses("dash_then_slash", "1987-7/26", Malformed),
         Refuses("slash_then_dot", "1987/7.26", Malformed),
         Refuses("chinese_then_dash", "1987年7-26", Malformed),
@@ -241,7 +260,13 @@ INSTANTIATE_TEST_SUITE_P(
         Refuses("zero_byte_inside", "1987\0-07-26"sv, Malformed),
         Refuses("control_byte_inside", "1987\x01-07-26", Malformed),
         Refuses("no_break_space_around", "\u00A0" "1987-07-26", Malformed),
-        Refuses("date_twice", "1987-07-261987-07-26", Malformed)),
+        Refuses("date_twice", "1987-07-261987-07-26", Malformed),
+        Refuses("chinese_year_alone", "一九八七", Unfinished),
+        Refuses("chinese_month_still_typing", "一九八七年十", Unfinished),
+        Refuses("two_digit_chinese_year", "八七年七月二十六日", TwoDigitYear, {87, 7, 26}),
+        Refuses("chinese_month_13", "一九八七年十三月", NoSuchMonth, {1987, 13, 0}),
+        Refuses("chinese_month_20", "一九八七年二十", NoSuchMonth, {1987, 20, 0}),
+        Refuses("chinese_february_30", "一九八七年二月三十日", NoSuchDay, {1987, 2, 30})),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -271,6 +296,31 @@ INSTANTIATE_TEST_SUITE_P(
         Reads("full_width_digits_with_dian", "１０点３０分", {10, 30}),
         Reads("spaces_around", " 10:30\t", {10, 30}),
         Reads("ideographic_spaces_around", "　10点半　", {10, 30}),
+        Reads("chinese_ten_dian", "十点", {10, 0}),
+        Reads("chinese_ten_ban", "十点半", {10, 30}),
+        Reads("chinese_twenty_three", "二十三点", {23, 0}),
+        Reads("chinese_ling_dian", "零点", {0, 0}),
+        Reads("chinese_minutes_ling_wu", "十点零五分", {10, 5}),
+        Reads("chinese_minutes_ling_wu_without_fen", "十点零五", {10, 5}),
+        Reads("chinese_minutes_counted", "九点四十五分", {9, 45}),
+        Reads("chinese_liang_dian", "两点", {2, 0}),
+        Reads("chinese_shi", "十二时", {12, 0}),
+        Reads("afternoon_3", "下午3点", {15, 0}),
+        Reads("afternoon_3_chinese", "下午三点", {15, 0}),
+        Reads("afternoon_colon", "下午3:30", {15, 30}),
+        Reads("afternoon_12_is_noon", "下午12点", {12, 0}),
+        Reads("afternoon_24_hour", "下午15点", {15, 0}),
+        Reads("evening_11_ban", "晚上11点半", {23, 30}),
+        Reads("evening_6", "晚上6点", {18, 0}),
+        Reads("dawn_1", "凌晨1点", {1, 0}),
+        Reads("dawn_0", "凌晨0点", {0, 0}),
+        Reads("dawn_liang_dian", "凌晨两点", {2, 0}),
+        Reads("morning_9", "上午9点", {9, 0}),
+        Reads("morning_11_59", "上午11:59", {11, 59}),
+        Reads("noon_12", "中午12点", {12, 0}),
+        Reads("noon_1", "中午1点", {13, 0}),
+        Reads("noon_11", "中午11点半", {11, 30}),
+        Reads("afternoon_full_width", "下午３：３０", {15, 30}),
 
         Refuses("nothing", "", Empty),
         Refuses("spaces_only", "　 ", Empty),
@@ -288,6 +338,28 @@ INSTANTIATE_TEST_SUITE_P(
         Refuses("hour_24_ban", "24点半", NoSuchHour, {24, 30}),
         Refuses("hour_24_in_four_digits", "2410", NoSuchHour, {24, 10}),
         Refuses("two_digits_no_time_begins_with", "26", NoSuchHour, {26, 0}),
+        Refuses("chinese_ten_still_typing", "十", Unfinished),
+        Refuses("chinese_twenty_still_typing", "二十", Unfinished),
+        Refuses("chinese_minutes_still_typing", "十点零", Unfinished),
+        Refuses("first_character_of_a_word", "下", Unfinished),
+        Refuses("word_alone", "晚上", Unfinished),
+        Refuses("word_and_a_digit", "晚上1", Unfinished),
+        Refuses("word_and_an_hour", "下午3", Unfinished),
+        Refuses("word_and_colon", "下午3:", Unfinished),
+        Refuses("chinese_hour_25", "二十五点", NoSuchHour, {25, 0}),
+        Refuses("word_and_hour_30", "下午30点", NoSuchHour, {30, 0}),
+        Refuses("word_and_two_digits_no_hour", "下午33", NoSuchHour, {33, 0}),
+        Refuses("morning_15", "上午15点", NotInDayPart, {15, 0}),
+        Refuses("morning_15_still_typing", "上午15", NotInDayPart, {15, 0}),
+        Refuses("evening_3", "晚上3点", NotInDayPart, {3, 0}),
+        Refuses("evening_0", "晚上0点", NotInDayPart, {0, 0}),
+        Refuses("dawn_7", "凌晨7点", NotInDayPart, {7, 0}),
+        Refuses("noon_3", "中午3点", NotInDayPart, {3, 0}),
+        Refuses("afternoon_0", "下午0点", NotInDayPart, {0, 0}),
+        Refuses("morning_12", "上午12点", UnclearTwelve, {12, 0}),
+        Refuses("evening_12", "晚上12点", UnclearTwelve, {12, 0}),
+        Refuses("evening_12_colon", "晚上12:00", UnclearTwelve, {12, 0}),
+        Refuses("dawn_12", "凌晨12点", UnclearTwelve, {12, 0}),
         Refuses("minute_60", "23:60", NoSuchMinute, {23, 60}),
         Refuses("minute_60_with_fen", "10点60分", NoSuchMinute, {10, 60}),
         Refuses("minute_60_in_three_digits", "960", NoSuchMinute, {9, 60}),
@@ -300,7 +372,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refuses("hour_left_out", ":30", Malformed),
         Refuses("dot_as_colon", "10.30", Malformed),
         Refuses("dash_as_colon", "10-30", Malformed),
-        Refuses("afternoon_mark", "下午3点", Malformed),
+        Refuses("afternoon_in_bare_digits", "下午330", Malformed),
+        Refuses("afternoon_after_the_time", "3点下午", Malformed),
+        Refuses("two_words_for_the_time_of_day", "晚上凌晨1点", Malformed),
         Refuses("pm", "3pm", Malformed),
         Refuses("dian_then_pm", "3点pm", Malformed),
         Refuses("spaces_inside", "10 : 30", Malformed),
@@ -312,7 +386,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refuses("colon_then_fen", "10:30分", Malformed),
         Refuses("dian_then_colon", "10点:30", Malformed),
         Refuses("miao", "10点30分5秒", Malformed),
-        Refuses("chinese_numerals", "十点", Malformed),
+        Refuses("numeral_touching_a_digit", "1十点", Malformed),
+        Refuses("liang_with_ten", "十两点", Malformed),
+        Refuses("liang_as_minutes", "10点两分", Malformed),
         Refuses("a_date", "1987-07-26", Malformed),
         Refuses("invalid_utf8", "\xFF" "10:30", Malformed)),
     CaseName);

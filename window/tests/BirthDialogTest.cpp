@@ -17,6 +17,8 @@
 
 #include <memory>
 
+#include <utility>
+
 using namespace orvanel;
 using namespace drive;
 
@@ -51,6 +53,7 @@ private slots:
     void typedDatesFillTheLists();
     void refusedEntriesReachNothing_data();
     void refusedEntriesReachNothing();
+    void compositionCommittedByOkClickKeepsTheField();
     void typingOverASelectionReplacesIt_data();
     void typingOverASelectionReplacesIt();
     void reopenedDialogStartsFromTheLastAccepted();
@@ -92,6 +95,7 @@ void BirthDialogTest::shortcutOpensTheDialog() {
         QVERIFY(rules.contains(QStringLiteral("北京时间")));
         QVERIFY(rules.contains(QStringLiteral("年份写四位")));
         QVERIFY(rules.contains(QStringLiteral("24 小时制")));
+        QVERIFY(rules.contains(QStringLiteral("下午3点")));
         QVERIFY(rules.contains(QStringLiteral("闰月按所闰之月计")));
         // Same-date 子时 by default; the summer-time box waits until it matters.
         QCOMPARE(dialog->NextDay->text(), QStringLiteral("23:00 后出生按次日子时计（子初换日）"));
@@ -231,6 +235,18 @@ void BirthDialogTest::typedDatesFillTheLists_data() {
         << leapLine + "夏令时：钟表 10:30 即标准时间 9:30";
     QTest::newRow("spaces around") << " 1987-07-26 " << " 10:30 " << false << leapSixth
                                    << leapLine + "夏令时：钟表 10:30 即标准时间 9:30";
+    QTest::newRow("Chinese numerals from an input method")
+        << "一九八七年七月二十六日" << "十点半" << false << leapSixth
+        << leapLine + "夏令时：钟表 10:30 即标准时间 9:30";
+    QTest::newRow("下午3点 on the 12-hour clock")
+        << "1987-07-26" << "下午3点" << false << QStringList{"1987", "六月", "初一", "未时"}
+        << "农历：1987年 闰六月 初一 未时\n闰六月，按六月计；下午3点即 15:00；夏令时：钟表 15:00 即标准时间 14:00";
+    QTest::newRow("晚上11点半 on the 12-hour clock")
+        << "1954-02-02" << "晚上11点半" << false << QStringList{"1953", "十二月", "廿九", "子时"}
+        << "农历：1953年 十二月 廿九 子时\n晚上11点半即 23:30；23 点后出生，按当日子时计";
+    QTest::newRow("凌晨1点 in Chinese numerals")
+        << "1954-02-03" << "凌晨一点" << false << QStringList{"1954", "正月", "初一", "丑时"}
+        << "农历：1954年 正月 初一 丑时\n凌晨一点即 1:00";
     QTest::newRow("new year 1941 at 00:30") << "1941-01-27" << "00:30" << false
                                             << QStringList{"1941", "正月", "初一", "子时"}
                                             << "农历：1941年 正月 初一 子时";
@@ -317,12 +333,22 @@ void BirthDialogTest::refusedEntriesReachNothing_data() {
     QTest::newRow("no thirteenth month") << "1987-13-01" << "10:30" << "没有 13 月：月份为 1 至 12。";
     QTest::newRow("two-digit year") << "87-7-26" << "10:30" << "年份请写四位数，如 1987；两位数的年份不作猜测。";
     QTest::newRow("unfinished date") << "1987-07" << "10:30" << "日期还没写完，如 1987-07-26。";
-    QTest::newRow("letters") << "July 26" << "10:30" << "看不懂这个日期，请按年、月、日的次序写，如 1987-07-26。";
-    QTest::newRow("day first") << "26/7/1987" << "10:30" << "看不懂这个日期，请按年、月、日的次序写，如 1987-07-26。";
+    QTest::newRow("letters") << "July 26" << "10:30" << "看不懂这个日期，请照 1987-07-26 或 1987年7月26日 的样子写。";
+    QTest::newRow("day first") << "26/7/1987" << "10:30" << "请按年、月、日的次序写，如 1987-07-26。";
+    QTest::newRow("Chinese numerals, no thirtieth of February")
+        << "一九八七年二月三十日" << "10:30" << "1987 年 2 月没有 30 日。";
     QTest::newRow("no time yet") << "1987-07-26" << "" << "请填写出生时间，如 10:30。";
     QTest::newRow("hour 24") << "1987-07-26" << "24:10" << "没有 24 点：小时为 0 至 23。";
     QTest::newRow("minute 60") << "1987-07-26" << "10:60" << "没有 60 分：分钟为 0 至 59。";
-    QTest::newRow("12-hour clock") << "1987-07-26" << "下午3点" << "看不懂这个时间，请用 24 小时制，如 10:30 或 10点30分。";
+    QTest::newRow("letters in the time") << "1987-07-26" << "3pm" << "看不懂这个时间，请照 10:30、10点30分 或 下午3点 的样子写。";
+    QTest::newRow("上午12点 is noon or midnight")
+        << "1987-07-26" << "上午12点" << "上午 12 点说不准是中午还是半夜，请写 12:00 或 0:00。";
+    QTest::newRow("晚上12点 is midnight of which day")
+        << "1987-07-26" << "晚上12点" << "晚上 12 点是半夜 0 点，不知算哪天：请写 0:00，日期写次日。";
+    QTest::newRow("晚上3点 is after midnight")
+        << "1987-07-26" << "晚上3点" << "晚上没有 3 点；半夜以后请写凌晨 3 点，日期写次日。";
+    QTest::newRow("上午15点 contradicts itself")
+        << "1987-07-26" << "上午15点" << "上午没有 15 点，请用 24 小时制写，如 15:00。";
     QTest::newRow("hour the clocks skipped in 1988")
         << "1988-04-17" << "2:30" << "这天夏令时开始，钟表上没有 2:30 这一刻；如所填已是标准时间，请勾选上面一项。";
     QTest::newRow("hour the clocks showed twice in 1988")
@@ -348,6 +374,55 @@ void BirthDialogTest::refusedEntriesReachNothing() {
         QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
     });
     QCOMPARE(ListTexts(*form_), kEarlierTexts);
+}
+
+namespace {
+
+// What an input method does when the focus leaves a field while a word is
+// still being composed: it commits the word into the field it leaves.
+class TCommitOnFocusOut : public QObject {
+public:
+    TCommitOnFocusOut(QObject* field, QString word) : word_(std::move(word)) { field->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut && !word_.isEmpty()) {
+            QInputMethodEvent commit;
+            commit.setCommitString(std::exchange(word_, QString()));
+            QCoreApplication::sendEvent(watched, &commit);
+        }
+        return false;
+    }
+
+private:
+    QString word_;
+};
+
+}  // namespace
+
+// A click on OK while 分 is still being composed after "10:30": the commit
+// makes the time unreadable, and the person is put back to mend it.
+void BirthDialogTest::compositionCommittedByOkClickKeepsTheField() {
+    FillLists(*form_, kEarlierTexts);
+    InDialog([&](TBirthDialog* dialog) {
+        TypeDateTabTime(dialog, QStringLiteral("1987-07-26"), QStringLiteral("10:30"));
+        QPushButton* ok = dialog->Buttons->button(QDialogButtonBox::Ok);
+        QVERIFY(ok->isEnabled());
+        CommitAsInputMethod(dialog->TimeEdit, QStringLiteral("fen"), QString());
+        const TCommitOnFocusOut inputMethod(dialog->TimeEdit, QStringLiteral("分"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(dialog->TimeEdit->text(), QStringLiteral("10:30分"));
+        QVERIFY(!ok->isEnabled());
+        QVERIFY(dialog->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), dialog->TimeEdit);
+        // The key that mends it reaches the field.
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_End);
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Backspace);
+        QCOMPARE(dialog->TimeEdit->text(), QStringLiteral("10:30"));
+        QVERIFY(ok->isEnabled());
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+    });
+    QCOMPARE(ListTexts(*form_), (QStringList{"1987", "六月", "初一", "已时"}));
 }
 
 void BirthDialogTest::typingOverASelectionReplacesIt_data() {
