@@ -20,7 +20,7 @@
 //   ("870726" is TwoDigitYear).
 // - Full-width and ASCII forms of one separator count as one kind.
 
-#include "Almanac.h"  // TGregorianDate; header only, no GLib
+#include "Almanac.h"  // TGregorianDate
 
 #include <optional>
 #include <string>

@@ -1,7 +1,8 @@
-// Feeds arbitrary bytes through the core's text path and the typed-date
-// reader, as the window does with whatever a person types or pastes, and
-// checks what must always hold.
+// Feeds arbitrary bytes through the core's text path, the typed-date reader
+// and the whole birth conversion, as the window does with whatever a person
+// types or pastes, and checks what must always hold.
 
+#include "BirthConversion.h"
 #include "ConstUnits.h"
 #include "Reckoning.h"
 #include "TypedBirth.h"
@@ -162,6 +163,65 @@ void CheckTypedTime(std::string_view text) {
     CheckPrefixesWait(text, ReadTypedTime);
 }
 
+bool SameAnswer(const TBirthConversion& a, const TBirthConversion& b) {
+    return a.refusal == b.refusal && a.rows == b.rows && a.date.date == b.date.date &&
+           a.date.refusal == b.date.refusal && a.date.typed == b.date.typed && a.time.time == b.time.time &&
+           a.time.refusal == b.time.refusal && a.time.typed == b.time.typed && a.clock == b.clock &&
+           a.lunar == b.lunar && a.summerTime == b.summerTime && a.lateNight == b.lateNight;
+}
+
+bool InsideCalendar(const TGregorianDate& date) {
+    const TCalendarYears years = CalendarYears();
+    return date.year >= years.first && date.year <= years.last;
+}
+
+// The birth dialog's road: the date before the first line break, the time
+// after it, under each pair of choices.
+void CheckConversion(std::string_view text) {
+    const std::size_t lineBreak = text.find('\n');
+    const std::string_view dateText = text.substr(0, lineBreak);
+    const std::string_view timeText = lineBreak == std::string_view::npos ? std::string_view() : text.substr(lineBreak + 1);
+    for (const bool nextDay : {false, true}) {
+        for (const bool standardTime : {false, true}) {
+            const TBirthConversion answer = ConvertBirth(dateText, timeText, {nextDay, standardTime});
+            Require(SameAnswer(answer, ConvertBirth(dateText, timeText, {nextDay, standardTime})));
+            Require(answer.rows.has_value() == (answer.refusal == TBirthRefusal::None));
+            Require((answer.refusal == TBirthRefusal::Date) == !answer.date.date);
+            Require(answer.refusal == TBirthRefusal::Date || (answer.refusal == TBirthRefusal::Time) == !answer.time.time);
+            if (answer.rows) {
+                // A real lunar date in the lists, as the rows name it.
+                const TBirthRows& rows = *answer.rows;
+                Require(rows.year < YearTable.size() && rows.month < MonthTable.size() && rows.day < DayTable.size() &&
+                        rows.hour < HourTable.size());
+                Require(YearTable[rows.year][column::Name] == std::to_string(answer.lunar.year));
+                Require(static_cast<std::size_t>(answer.lunar.month - 1) == rows.month &&
+                        static_cast<std::size_t>(answer.lunar.day - 1) == rows.day);
+                // The lunar date of the date typed, of the day before (summer
+                // time) or of the day after (子初换日).
+                const TGregorianDate typed = *answer.date.date;
+                const std::chrono::year_month_day before{
+                    std::chrono::sys_days{std::chrono::year{typed.year} / typed.month / typed.day} - std::chrono::days{1}};
+                const TGregorianDate dayBefore{static_cast<int>(before.year()),
+                                               static_cast<int>(static_cast<unsigned>(before.month())),
+                                               static_cast<int>(static_cast<unsigned>(before.day()))};
+                Require(ToLunar(typed) == answer.lunar || ToLunar(NextDay(typed)) == answer.lunar ||
+                        ToLunar(dayBefore) == answer.lunar);
+                Require(answer.lateNight == TLateNight::No || rows.hour == 0);
+                Require(!answer.summerTime || answer.clock->kind == TClockKind::Summer);
+            }
+            // Read texts inside the calendar are refused only by the year list
+            // or the clock, and the clock only when the time is not standard.
+            if (answer.date.date && answer.time.time && InsideCalendar(*answer.date.date)) {
+                const bool clockRefusal =
+                    answer.refusal == TBirthRefusal::SkippedClock || answer.refusal == TBirthRefusal::DoubledClock;
+                Require(answer.refusal == TBirthRefusal::None || answer.refusal == TBirthRefusal::OutsideYearList ||
+                        clockRefusal);
+                Require(!(standardTime && clockRefusal));
+            }
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -169,6 +229,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view whole(reinterpret_cast<const char*>(data), size);
     CheckTypedDate(whole);
     CheckTypedTime(whole);
+    CheckConversion(whole);
 
     FuzzedDataProvider input(data, size);
     const int strayKind = input.ConsumeIntegral<int>();
