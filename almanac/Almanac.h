@@ -1,8 +1,8 @@
 #pragma once
 
 // Gregorian birth date and clock time to the Chinese lunar calendar: lunar
-// year, month, leap flag, day, and the two-hour period of the day. Plain C++
-// in front of a table-based calendar library, which no caller sees.
+// year, month, leap flag, day, and the two-hour period of the day, from a
+// table of lunar years built into the program (LunarYears.h).
 
 #include <optional>
 
@@ -25,21 +25,20 @@ struct TLunarDate {
     friend bool operator==(const TLunarDate&, const TLunarDate&) = default;
 };
 
-// The lunar date of a Gregorian calendar date, or nothing for a date that does
-// not exist, that the calendar tables do not cover (outside 1901..2100), or
-// when the calendar library cannot be loaded.
-[[nodiscard]] std::optional<TLunarDate> ToLunar(const TGregorianDate& date);
+// The lunar date of a Gregorian date, or nothing for a day that the table
+// does not cover or that does not exist.
+[[nodiscard]] std::optional<TLunarDate> ToLunar(const TGregorianDate& date) noexcept;
 
-// Whether the calendar library could be loaded; the first call loads it.
-[[nodiscard]] bool CalendarLibraryLoaded();
+// The Gregorian years the table covers from January 1 to December 31; it
+// also covers some days either side.
+struct TCalendarYears {
+    int first = 0;
+    int last = 0;
+};
+[[nodiscard]] TCalendarYears CalendarYears() noexcept;
 
-// The Debian package that ships the calendar library, for telling a person
-// what to install when it is missing.
-inline constexpr const char* kCalendarPackage = "liblunar-date-3.0-1";
-
-// Tests only: the file name the calendar library is opened by, set before the
-// first conversion, so that a test can see the program without it.
-void UseCalendarLibraryFile(const char* fileName);
+// The day after `date`, a real date.
+[[nodiscard]] TGregorianDate NextDay(const TGregorianDate& date) noexcept;
 
 // The two-hour period of a clock time: 0 for 子时 (23:00 to 00:59) up to 11
 // for 亥时 (21:00 to 22:59). 23:00 to 23:59 belongs to 子时 of the same date.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <chrono>
 #include <cstddef>
 #include <iterator>
 
@@ -46,7 +48,9 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-std::string_view Trimmed(std::string_view text) {
+// Unlike the lists' Trim, which cuts control bytes and the ASCII space only,
+// a typed date or time loses the spaces an input method may put around it.
+std::string_view WithoutAsciiOrIdeographicSpaces(std::string_view text) {
     for (;;) {
         if (!text.empty() && IsAsciiSpace(text.front())) {
             text.remove_prefix(1);
@@ -204,9 +208,7 @@ std::string_view TakeDigits(std::string_view& text) {
 // Callers pass at most eight digits.
 int Number(std::string_view digits) {
     int value = 0;
-    for (const char c : digits) {
-        value = value * 10 + (c - '0');
-    }
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
     return value;
 }
 
@@ -218,10 +220,12 @@ bool TakeMark(std::string_view& text, char mark) {
     return true;
 }
 
+// Callers pass a month of 1..12.
 int DaysInMonth(int year, int month) {
-    constexpr std::array<int, 12> days{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-    return month == 2 && leap ? 29 : days[static_cast<std::size_t>(month - 1)];
+    namespace chrono = std::chrono;
+    const chrono::year_month_day_last last{chrono::year{year} / chrono::month{static_cast<unsigned>(month)} /
+                                           chrono::last};
+    return static_cast<int>(static_cast<unsigned>(last.day()));
 }
 
 bool IsMonth(int month) {
@@ -474,8 +478,10 @@ TTimeReading ReadFoldedTimeInDayPart(std::string_view text, TDayPart part) {
         if (!IsHour(typed.hour)) {
             return RefuseTime(TTypedRefusal::NoSuchHour, typed);
         }
+        // A whole ten may be a 十 still waiting for its units (中午十 → 中午十一).
         const TTimeReading sharp = InDayPart({typed, TTypedRefusal::None, typed}, part);
-        return sharp.time ? TTimeReading{std::nullopt, TTypedRefusal::Unfinished, {}, part} : sharp;
+        return sharp.time || typed.hour % 10 == 0 ? TTimeReading{std::nullopt, TTypedRefusal::Unfinished, {}, part}
+                                                  : sharp;
     }
     TTimeReading reading = ReadFoldedTime(text);
     if (reading.refusal == TTypedRefusal::None || reading.refusal == TTypedRefusal::Unfinished) {
@@ -496,11 +502,11 @@ std::string Padded(int value, std::size_t width) {
 }  // namespace
 
 TDateReading ReadTypedDate(std::string_view utf8) noexcept {
-    return ReadTyped<TDateReading>(Trimmed(utf8), ReadFoldedDate);
+    return ReadTyped<TDateReading>(WithoutAsciiOrIdeographicSpaces(utf8), ReadFoldedDate);
 }
 
 TTimeReading ReadTypedTime(std::string_view utf8) noexcept {
-    std::string_view text = Trimmed(utf8);
+    std::string_view text = WithoutAsciiOrIdeographicSpaces(utf8);
     for (const TDayPartWord& word : kDayParts) {
         if (text.starts_with(word.utf8)) {
             text.remove_prefix(word.utf8.size());

@@ -29,7 +29,7 @@
 //   (noon or midnight, which day), and so is an hour the word cannot have
 //   (上午15点, 晚上3点).
 
-#include "Almanac.h"  // TGregorianDate; header only, no GLib
+#include "Almanac.h"  // TGregorianDate
 
 #include <optional>
 #include <string>

@@ -1,10 +1,8 @@
 #include "BirthDialog.h"
 
-#include "Almanac.h"
 #include "Announce.h"
-#include "BirthClock.h"
+#include "BirthConversion.h"
 #include "ConstUnits.h"
-#include "TypedBirth.h"
 #include "Utf8.h"
 
 #include <QCalendarWidget>
@@ -121,17 +119,23 @@ QString TimeRefusal(const TTimeReading& reading) {
 }
 
 // Unfinished and empty entries are still being typed; the rest is an answer.
-bool Settled(TTypedRefusal refusal) {
-    return refusal != TTypedRefusal::Empty && refusal != TTypedRefusal::Unfinished;
+bool Settled(const TBirthConversion& answer) {
+    const auto typing = [](TTypedRefusal refusal) {
+        return refusal == TTypedRefusal::Empty || refusal == TTypedRefusal::Unfinished;
+    };
+    switch (answer.refusal) {
+        case TBirthRefusal::Date:
+            return !typing(answer.date.refusal);
+        case TBirthRefusal::Time:
+            return !typing(answer.time.refusal);
+        default:
+            return true;
+    }
 }
 
-QString Clock(QTime time) {
-    return time.toString(QStringLiteral("H:mm"));
+QString Clock(TClockTime time) {
+    return QStringLiteral("%1:%2").arg(time.hour).arg(time.minute, 2, 10, QLatin1Char('0'));
 }
-
-// The years the calendar library's tables cover.
-constexpr int kFirstCalendarYear = 1901;
-constexpr int kLastCalendarYear = 2100;
 
 QDate ToQDate(const TGregorianDate& date) {
     return {date.year, date.month, date.day};
@@ -139,6 +143,59 @@ QDate ToQDate(const TGregorianDate& date) {
 
 TGregorianDate ToGregorian(QDate date) {
     return {date.year(), date.month(), date.day()};
+}
+
+// The line for an answer: the lunar date and the notes, or why there is none.
+QString Wording(const TBirthConversion& answer, const QString& timeText) {
+    const TClockTime typedTime = answer.time.time.value_or(TClockTime{});
+    switch (answer.refusal) {
+        case TBirthRefusal::Date:
+            return DateRefusal(answer.date);
+        case TBirthRefusal::Time:
+            return TimeRefusal(answer.time);
+        case TBirthRefusal::SkippedClock:
+            return QStringLiteral("这天夏令时开始，钟表上没有 %1 这一刻；如所填已是标准时间，请勾选上面一项。")
+                .arg(Clock(typedTime));
+        case TBirthRefusal::DoubledClock:
+            return QStringLiteral("这天夏令时结束，钟表上 %1 出现两次；请改填标准时间并勾选上面一项。")
+                .arg(Clock(typedTime));
+        case TBirthRefusal::OutsideCalendar:
+            return QStringLiteral("只能换算公历 %1 至 %2 年的日期。")
+                .arg(CalendarYears().first)
+                .arg(CalendarYears().last);
+        case TBirthRefusal::OutsideYearList:
+            return QStringLiteral("农历 %1 年不在年份列表（%2 至 %3）中，无法填写。")
+                .arg(answer.lunar.year)
+                .arg(FirstYear(), LastYear());
+        case TBirthRefusal::None:
+            break;
+    }
+    const TBirthRows& rows = *answer.rows;
+    const QString month = NameAt(MonthTable, rows.month);
+    QString text = QStringLiteral("农历：%1年 %2%3 %4 %5")
+                       .arg(NameAt(YearTable, rows.year), answer.lunar.leap ? QStringLiteral("闰") : QString(),
+                            month, NameAt(DayTable, rows.day), NameAt(HourTable, rows.hour));
+    QStringList notes;
+    if (answer.lunar.leap) {
+        notes << QStringLiteral("闰%1，按%1计").arg(month);
+    }
+    if (answer.time.part != TDayPart::None) {
+        notes << QStringLiteral("%1即 %2").arg(timeText, Clock(typedTime));
+    }
+    if (answer.summerTime) {
+        notes << QStringLiteral("夏令时：钟表 %1 即标准时间%2 %3")
+                     .arg(Clock(typedTime),
+                          answer.clock->date == *answer.date.date ? QString() : QStringLiteral("前一天"),
+                          Clock(answer.clock->time));
+    }
+    if (answer.lateNight != TLateNight::No) {
+        notes << (answer.lateNight == TLateNight::NextDay ? QStringLiteral("23 点后出生，按次日子时计")
+                                                          : QStringLiteral("23 点后出生，按当日子时计"));
+    }
+    if (!notes.isEmpty()) {
+        text += QLatin1Char('\n') + notes.join(QStringLiteral("；"));
+    }
+    return text;
 }
 
 }  // namespace
@@ -283,7 +340,7 @@ void TBirthDialog::OpenCalendar() {
     calendar->setObjectName(QStringLiteral("Calendar"));
     calendar->setWindowFlags(Qt::Popup);
     calendar->setAttribute(Qt::WA_DeleteOnClose);
-    calendar->setDateRange(QDate(kFirstCalendarYear, 1, 1), QDate(kLastCalendarYear, 12, 31));
+    calendar->setDateRange(QDate(CalendarYears().first, 1, 1), QDate(CalendarYears().last, 12, 31));
     const auto typed = ReadTypedDate(ToUtf8(DateEdit->text())).date;
     calendar->setSelectedDate(typed ? ToQDate(*typed) : QDate(1970, 1, 1));
     connect(calendar, &QCalendarWidget::activated, this, [this, calendar](QDate date) {
@@ -298,118 +355,18 @@ void TBirthDialog::OpenCalendar() {
 }
 
 void TBirthDialog::Convert() {
-    rows_.reset();
-    QPushButton* ok = Buttons->button(QDialogButtonBox::Ok);
-    ok->setEnabled(false);
-
-    const TDateReading date = ReadTypedDate(ToUtf8(DateEdit->text()));
-    const TTimeReading time = ReadTypedTime(ToUtf8(TimeEdit->text()));
-    if (!date.date) {
-        StandardTime->setVisible(false);
-        ShowConversion(DateRefusal(date), Settled(date.refusal));
-        ReturnFocusFromOk(DateEdit);
-        return;
-    }
-    if (!time.time) {
-        StandardTime->setVisible(false);
-        ShowConversion(TimeRefusal(time), Settled(time.refusal));
-        ReturnFocusFromOk(TimeEdit);
-        return;
-    }
-
-    const QDate typedDate = ToQDate(*date.date);
-    const QTime typedTime(time.time->hour, time.time->minute);
-    const TBirthClock clock = ReadBirthClock(typedDate, typedTime);
+    const TBirthConversion answer = ConvertBirth(ToUtf8(DateEdit->text()), ToUtf8(TimeEdit->text()),
+                                                 {NextDay->isChecked(), StandardTime->isChecked()});
+    rows_ = answer.rows;
+    Buttons->button(QDialogButtonBox::Ok)->setEnabled(rows_.has_value());
     // The box matters only where clock time and standard time may differ.
-    const bool summerMatters =
-        clock.kind != TBirthClock::TKind::Standard && clock.kind != TBirthClock::TKind::NoZone;
-    StandardTime->setVisible(summerMatters);
-    const bool typedStandard = summerMatters && StandardTime->isChecked();
-
-    QDate standardDate = typedDate;
-    QTime standardTime = typedTime;
-    QString summerNote;
-    if (!typedStandard) {
-        switch (clock.kind) {
-            case TBirthClock::TKind::NoZone:
-                ShowConversion(QStringLiteral("缺少时区数据，无法判断夏令时：请安装 tzdata。"), true);
-                return;
-            case TBirthClock::TKind::Skipped:
-                ShowConversion(QStringLiteral("这天夏令时开始，钟表上没有 %1 这一刻；"
-                                              "如所填已是标准时间，请勾选上面一项。")
-                                   .arg(Clock(typedTime)),
-                               true);
-                return;
-            case TBirthClock::TKind::Twice:
-                ShowConversion(QStringLiteral("这天夏令时结束，钟表上 %1 出现两次；"
-                                              "请改填标准时间并勾选上面一项。")
-                                   .arg(Clock(typedTime)),
-                               true);
-                return;
-            case TBirthClock::TKind::Summer:
-                standardDate = clock.date;
-                standardTime = clock.time;
-                summerNote = QStringLiteral("夏令时：钟表 %1 即标准时间%2 %3")
-                                 .arg(Clock(typedTime),
-                                      standardDate == typedDate ? QString()
-                                                                : QStringLiteral("前一天"),
-                                      Clock(standardTime));
-                break;
-            case TBirthClock::TKind::Standard:
-                break;
-        }
+    StandardTime->setVisible(answer.clock && answer.clock->kind != TClockKind::Standard);
+    ShowConversion(Wording(answer, TimeEdit->text().trimmed()), Settled(answer));
+    if (answer.refusal == TBirthRefusal::Date) {
+        ReturnFocusFromOk(DateEdit);
+    } else if (answer.refusal == TBirthRefusal::Time) {
+        ReturnFocusFromOk(TimeEdit);
     }
-
-    if (!CalendarLibraryLoaded()) {
-        ShowConversion(QStringLiteral("缺少农历库，无法换算：请安装 %1。")
-                           .arg(QLatin1String(kCalendarPackage)),
-                       true);
-        return;
-    }
-    const bool lateNight = standardTime.hour() == 23;
-    const auto lunar =
-        ToLunar(ToGregorian(lateNight && NextDay->isChecked() ? standardDate.addDays(1)
-                                                              : standardDate));
-    if (!lunar) {
-        ShowConversion(QStringLiteral("只能换算公历 %1 至 %2 年的日期。")
-                           .arg(kFirstCalendarYear)
-                           .arg(kLastCalendarYear),
-                       true);
-        return;
-    }
-    rows_ = BirthRows(*lunar, PeriodOfClock(standardTime.hour()));
-    if (!rows_) {
-        ShowConversion(QStringLiteral("农历 %1 年不在年份列表（%2 至 %3）中，无法填写。")
-                           .arg(lunar->year)
-                           .arg(FirstYear(), LastYear()),
-                       true);
-        return;
-    }
-
-    const QString month = NameAt(MonthTable, rows_->month);
-    QString text = QStringLiteral("农历：%1年 %2%3 %4 %5")
-                       .arg(NameAt(YearTable, rows_->year),
-                            lunar->leap ? QStringLiteral("闰") : QString(), month,
-                            NameAt(DayTable, rows_->day), NameAt(HourTable, rows_->hour));
-    QStringList notes;
-    if (lunar->leap) {
-        notes << QStringLiteral("闰%1，按%1计").arg(month);
-    }
-    if (time.part != TDayPart::None) {
-        notes << QStringLiteral("%1即 %2").arg(TimeEdit->text().trimmed(), Clock(typedTime));
-    }
-    if (!summerNote.isEmpty()) {
-        notes << summerNote;
-    }
-    if (lateNight) {
-        notes << (NextDay->isChecked() ? QStringLiteral("23 点后出生，按次日子时计")
-                                       : QStringLiteral("23 点后出生，按当日子时计"));
-    }
-    if (!notes.isEmpty()) {
-        text += QLatin1Char('\n') + notes.join(QStringLiteral("；"));
-    }
-    ok->setEnabled(true);
-    ShowConversion(text, true);
 }
 
 // A click on OK takes the focus from a field whose input method then commits

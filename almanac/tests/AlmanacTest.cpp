@@ -58,8 +58,49 @@ INSTANTIATE_TEST_SUITE_P(
         TConversionCase{"no_february_30", {2000, 2, 30}, std::nullopt},
         TConversionCase{"no_month_13", {1980, 13, 1}, std::nullopt},
         TConversionCase{"no_day_0", {1980, 1, 0}, std::nullopt},
+        TConversionCase{"first_day_of_the_table", {1900, 1, 31}, TLunarDate{1900, 1, false, 1}},
+        TConversionCase{"leap_eighth_1900", {1900, 9, 24}, TLunarDate{1900, 8, true, 1}},
+        TConversionCase{"last_day_of_the_table", {2101, 1, 28}, TLunarDate{2100, 12, false, 29}},
+        TConversionCase{"leap_second_2099", {2099, 3, 22}, TLunarDate{2099, 2, true, 1}},
+        TConversionCase{"day_before_the_table", {1900, 1, 30}, std::nullopt},
+        TConversionCase{"day_after_the_table", {2101, 1, 29}, std::nullopt},
         TConversionCase{"before_the_tables", {1899, 12, 31}, std::nullopt}),
     [](const auto& info) { return std::string(info.param.label); });
+
+TEST(CalendarYearsTest, AreTheWholeGregorianYearsTheTableCovers) {
+    const TCalendarYears years = CalendarYears();
+    EXPECT_EQ(years.first, 1901);
+    EXPECT_EQ(years.last, 2100);
+    EXPECT_TRUE(ToLunar({years.first, 1, 1}));
+    EXPECT_TRUE(ToLunar({years.last, 12, 31}));
+}
+
+struct TNextDayCase {
+    const char* label;
+    TGregorianDate date;
+    TGregorianDate next;
+};
+
+void PrintTo(const TNextDayCase& c, std::ostream* out) { *out << c.label; }
+
+class NextDayTest : public testing::TestWithParam<TNextDayCase> {};
+
+TEST_P(NextDayTest, GivesTheDayAfter) {
+    EXPECT_EQ(NextDay(GetParam().date), GetParam().next);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Days, NextDayTest,
+    testing::Values(TNextDayCase{"inside_a_month", {1987, 7, 26}, {1987, 7, 27}},
+                    TNextDayCase{"end_of_february_in_a_leap_year", {2000, 2, 28}, {2000, 2, 29}},
+                    TNextDayCase{"leap_day", {2000, 2, 29}, {2000, 3, 1}},
+                    TNextDayCase{"end_of_february_1900", {1900, 2, 28}, {1900, 3, 1}},
+                    TNextDayCase{"new_year's_eve", {1999, 12, 31}, {2000, 1, 1}}),
+    [](const auto& info) {
+        std::string name = info.param.label;
+        std::erase(name, '\'');
+        return name;
+    });
 
 struct TClockCase {
     const char* label;

@@ -9,8 +9,9 @@
 
 int main() {
     using namespace std::chrono;
-    const sys_days first = year{1941} / January / 1;
-    const sys_days last = year{2001} / February / 28;
+    // The days python3-lunardate covers: lunar 1900 to 2099.
+    const sys_days first = year{1900} / January / 31;
+    const sys_days last = year{2100} / February / 8;
     for (sys_days day = first; day <= last; day += days{1}) {
         const year_month_day ymd{day};
         const orvanel::TGregorianDate date{static_cast<int>(ymd.year()),

@@ -351,6 +351,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refuses("word_and_two_digits_no_hour", "下午33", NoSuchHour, {33, 0}),
         Refuses("morning_15", "上午15点", NotInDayPart, {15, 0}),
         Refuses("morning_15_still_typing", "上午15", NotInDayPart, {15, 0}),
+        Refuses("noon_ten_may_still_take_its_units", "中午十", Unfinished),
+        Reads("noon_eleven_in_numerals", "中午十一点半", {11, 30}),
         Refuses("evening_3", "晚上3点", NotInDayPart, {3, 0}),
         Refuses("evening_0", "晚上0点", NotInDayPart, {0, 0}),
         Refuses("dawn_7", "凌晨7点", NotInDayPart, {7, 0}),

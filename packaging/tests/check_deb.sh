@@ -10,8 +10,12 @@ deb=$(ls "$work"/orvanel_"$version"_*.deb)
 fail() { echo "FAIL: $*"; dpkg-deb -I "$deb"; exit 1; }
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 liblunar-date-3.0-1 fonts-noto-cjk qt6-translations-l10n; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-noto-cjk qt6-translations-l10n; do
     grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
+done
+# The lunar calendar is a table built in; its library is for the tests only.
+for unwanted in liblunar-date libglib2.0; do
+    ! grep -q "$unwanted" <<<"$depends" || fail "Depends names $unwanted: $depends"
 done
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/orvanel ./usr/share/applications/org.orvanel.Orvanel.desktop \

@@ -25,4 +25,14 @@ for size in 16 32; do
         *) echo "icon $size: $got"; status=1 ;;
     esac
 done
+# The lunar calendar is built in: the program loads no calendar library, and
+# no GLib of its own (Qt's core may bring GLib's main loop).
+if ldd "$stage/bin/orvanel" | grep -q lunar; then
+    echo "the installed program loads a lunar calendar library"
+    status=1
+fi
+if objdump -p "$stage/bin/orvanel" | grep NEEDED | grep -Eq 'glib|gobject|lunar'; then
+    echo "the installed program links GLib or a calendar library itself"
+    status=1
+fi
 exit $status

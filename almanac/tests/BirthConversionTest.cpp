@@ -1,0 +1,125 @@
+#include "BirthConversion.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace orvanel {
+namespace {
+
+constexpr auto kNone = TTypedRefusal::None;
+
+struct TBirthCase {
+    const char* label;
+    const char* date;
+    const char* time;
+    TBirthChoices choices;
+    TBirthRefusal refusal;
+    TTypedRefusal typedRefusal;  // the reader's reason, for Date and Time
+    std::optional<TBirthRows> rows;
+    TLunarDate lunar;  // with rows, and the year for OutsideYearList
+    bool summerTime;
+    TLateNight lateNight;
+};
+
+void PrintTo(const TBirthCase& c, std::ostream* out) { *out << c.label; }
+
+class ConvertBirthTest : public testing::TestWithParam<TBirthCase> {};
+
+TEST_P(ConvertBirthTest, GivesTheEntriesOrOneReason) {
+    const TBirthCase& c = GetParam();
+    const TBirthConversion answer = ConvertBirth(c.date, c.time, c.choices);
+    EXPECT_EQ(answer.refusal, c.refusal);
+    const TTypedRefusal typed = c.refusal == TBirthRefusal::Date   ? answer.date.refusal
+                                : c.refusal == TBirthRefusal::Time ? answer.time.refusal
+                                                                   : kNone;
+    EXPECT_EQ(typed, c.typedRefusal);
+    ASSERT_EQ(answer.rows.has_value(), c.rows.has_value());
+    if (c.rows) {
+        EXPECT_EQ(answer.rows->year, c.rows->year);
+        EXPECT_EQ(answer.rows->month, c.rows->month);
+        EXPECT_EQ(answer.rows->day, c.rows->day);
+        EXPECT_EQ(answer.rows->hour, c.rows->hour);
+        EXPECT_EQ(answer.lunar, c.lunar);
+        EXPECT_EQ(answer.summerTime, c.summerTime);
+        EXPECT_EQ(answer.lateNight, c.lateNight);
+    }
+    if (c.refusal == TBirthRefusal::OutsideYearList) {
+        EXPECT_EQ(answer.lunar.year, c.lunar.year);
+    }
+}
+
+using R = TBirthRefusal;
+using T = TTypedRefusal;
+using L = TLateNight;
+constexpr TBirthChoices kPlain{};
+constexpr TBirthChoices kNextDay{true, false};
+constexpr TBirthChoices kStandardTime{false, true};
+
+INSTANTIATE_TEST_SUITE_P(
+    Births, ConvertBirthTest,
+    testing::Values(
+        // Accepted: rows of year, month, day and period; the lunar date; notes.
+        TBirthCase{"leap_sixth_1987_in_summer", "1987-07-26", "10:30", kPlain, R::None, kNone,
+                   TBirthRows{46, 5, 0, 5}, {1987, 6, true, 1}, true, L::No},
+        TBirthCase{"summer_1988_11_30_is_si", "1988-07-15", "11:30", kPlain, R::None, kNone,
+                   TBirthRows{47, 5, 1, 5}, {1988, 6, false, 2}, true, L::No},
+        TBirthCase{"typed_as_standard_11_30_is_wu", "1988年7月15日", "11点30分", kStandardTime, R::None, kNone,
+                   TBirthRows{47, 5, 1, 6}, {1988, 6, false, 2}, false, L::No},
+        TBirthCase{"winter_needs_no_summer_note", "1988-01-10", "11:30", kPlain, R::None, kNone,
+                   TBirthRows{46, 10, 20, 6}, {1987, 11, false, 21}, false, L::No},
+        TBirthCase{"eve_of_1954_late_same_date", "1954-02-02", "23:30", kPlain, R::None, kNone,
+                   TBirthRows{12, 11, 28, 0}, {1953, 12, false, 29}, false, L::SameDay},
+        TBirthCase{"eve_of_1954_late_next_day", "1954-02-02", "23:30", kNextDay, R::None, kNone,
+                   TBirthRows{13, 0, 0, 0}, {1954, 1, false, 1}, false, L::NextDay},
+        TBirthCase{"summer_moves_0_30_to_the_evening_before", "1988-07-01", "0:30", kPlain, R::None, kNone,
+                   TBirthRows{47, 4, 16, 0}, {1988, 5, false, 17}, true, L::SameDay},
+        TBirthCase{"evening_before_with_next_day_is_the_date_typed", "1988-07-01", "0:30", kNextDay, R::None,
+                   kNone, TBirthRows{47, 4, 17, 0}, {1988, 5, false, 18}, true, L::NextDay},
+        TBirthCase{"skipped_hour_typed_as_standard", "1988-04-17", "2:30", kStandardTime, R::None, kNone,
+                   TBirthRows{47, 2, 1, 1}, {1988, 3, false, 2}, false, L::No},
+        TBirthCase{"leap_eighth_1995_counts_as_the_eighth", "1995-09-25", "12:00", kPlain, R::None, kNone,
+                   TBirthRows{54, 7, 0, 6}, {1995, 8, true, 1}, false, L::No},
+        // Refused, each for its one reason.
+        TBirthCase{"nothing_typed", "", "", kPlain, R::Date, T::Empty, std::nullopt, {}, false, L::No},
+        TBirthCase{"no_february_30", "1987-02-30", "10:30", kPlain, R::Date, T::NoSuchDay, std::nullopt, {},
+                   false, L::No},
+        TBirthCase{"date_unfinished", "1987-07", "10:30", kPlain, R::Date, T::Unfinished, std::nullopt, {}, false,
+                   L::No},
+        TBirthCase{"time_unfinished", "1987-07-26", "10:3", kPlain, R::Time, T::Unfinished, std::nullopt, {},
+                   false, L::No},
+        TBirthCase{"hour_24", "1987-07-26", "24:10", kPlain, R::Time, T::NoSuchHour, std::nullopt, {}, false,
+                   L::No},
+        TBirthCase{"skipped_clock_time", "1988-04-17", "2:30", kPlain, R::SkippedClock, kNone, std::nullopt, {},
+                   false, L::No},
+        TBirthCase{"doubled_clock_time", "1988-09-11", "1:00", kNextDay, R::DoubledClock, kNone, std::nullopt, {},
+                   false, L::No},
+        TBirthCase{"before_the_calendar", "1850-05-05", "12:00", kPlain, R::OutsideCalendar, kNone, std::nullopt,
+                   {}, false, L::No},
+        TBirthCase{"after_the_calendar", "2101-06-01", "12:00", kStandardTime, R::OutsideCalendar, kNone,
+                   std::nullopt, {}, false, L::No},
+        TBirthCase{"eve_of_lunar_1941", "1941-01-26", "12:00", kPlain, R::OutsideYearList, kNone, std::nullopt,
+                   {1940, 12, false, 29}, false, L::No},
+        TBirthCase{"new_year_2001", "2001-01-24", "12:00", kPlain, R::OutsideYearList, kNone, std::nullopt,
+                   {2001, 1, false, 1}, false, L::No},
+        TBirthCase{"last_evening_of_the_calendar_next_day", "2100-12-31", "23:30", kNextDay, R::OutsideYearList,
+                   kNone, std::nullopt, {2100, 12, false, 2}, false, L::No}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(ConvertBirthTest, KeepsTheReadingsForTheRefusalLine) {
+    const TBirthConversion answer = ConvertBirth("1987-02-30", "", {});
+    EXPECT_EQ(answer.date.typed, (TGregorianDate{1987, 2, 30}));
+    EXPECT_EQ(answer.time.refusal, TTypedRefusal::Empty);
+    EXPECT_FALSE(answer.clock);
+}
+
+TEST(ConvertBirthTest, NamesTheClockOnceBothAreRead) {
+    EXPECT_EQ(ConvertBirth("1988-04-17", "2:30", {}).clock->kind, TClockKind::Skipped);
+    EXPECT_EQ(ConvertBirth("1988-07-15", "11:30", kStandardTime).clock->kind, TClockKind::Summer);
+    EXPECT_EQ(ConvertBirth("1995-07-15", "11:30", {}).clock->kind, TClockKind::Standard);
+}
+
+}  // namespace
+}  // namespace orvanel

@@ -1,0 +1,327 @@
+// Feeds arbitrary bytes through the core's text path, the typed-date reader
+// and the whole birth conversion, as the window does with whatever a person
+// types or pastes, and checks what must always hold.
+
+#include "BirthConversion.h"
+#include "ConstUnits.h"
+#include "EntryVariants.h"
+#include "Reckoning.h"
+#include "TypedBirth.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+using namespace orvanel;
+
+namespace {
+
+void Require(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+bool IsLow(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
+
+std::size_t HighBytes(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 128; }));
+}
+
+void CheckTrim(std::string_view text) {
+    const std::string_view trimmed = Trim(text);
+    Require(Trim(trimmed) == trimmed);
+    // A view into the text, with only low bytes cut from either end.
+    Require(trimmed.empty() || (trimmed.data() >= text.data() &&
+                                trimmed.data() + trimmed.size() <= text.data() + text.size()));
+    const std::size_t front = trimmed.empty() ? text.size() : static_cast<std::size_t>(trimmed.data() - text.data());
+    Require(std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(front), IsLow));
+    Require(std::all_of(text.begin() + static_cast<std::ptrdiff_t>(front + trimmed.size()), text.end(), IsLow));
+    Require(trimmed.empty() || (!IsLow(trimmed.front()) && !IsLow(trimmed.back())));
+    Require(HighBytes(trimmed) == HighBytes(text));
+}
+
+template <std::size_t Rows, std::size_t Columns>
+void CheckWeight(std::string_view text, TWeightKind kind, const TTextTable<Rows, Columns>& table,
+                 std::size_t weightColumn) {
+    const int weight = GetWeight(text, kind);
+    if (weight == 0) {
+        Require(std::none_of(table.begin(), table.end(),
+                             [&](const auto& row) { return row[column::Name] == text; }));
+        return;
+    }
+    Require(std::any_of(table.begin(), table.end(), [&](const auto& row) {
+        return row[column::Name] == text && NumberValue(row[weightColumn]) == weight;
+    }));
+}
+
+// The numbers typed, each as the decimal digits it says: a run of ASCII or
+// full-width digits, or of Chinese numerals, which say one digit each
+// (一九八七, 零五) or count with one 十 (十, 十二, 二十, 二十六). 两 says 2.
+// A run mixing digits and numerals is kept whole, so it matches nothing.
+std::vector<std::string> NumberRuns(std::string_view text) {
+    static constexpr std::array<std::string_view, 14> kNumerals{"〇", "零", "○", "一", "二", "三", "四",
+                                                                "五", "六", "七", "八", "九", "两", "十"};
+    static constexpr std::string_view kValues = "00012345678920";
+    std::vector<std::string> runs;
+    std::string said;  // the run as written: digits, and 'T' for 十
+    const auto close = [&] {
+        if (said.empty()) {
+            return;
+        }
+        const std::size_t ten = said.find('T');
+        if (ten == std::string::npos) {
+            runs.push_back(said);
+        } else {
+            const int tens = ten == 0 ? 1 : said[0] - '0';
+            const int units = ten + 1 < said.size() ? said[ten + 1] - '0' : 0;
+            const bool plain = ten <= 1 && said.size() <= ten + 2 && said.find('T', ten + 1) == std::string::npos;
+            runs.push_back(plain ? std::to_string(tens * 10 + units) : said);
+        }
+        said.clear();
+    };
+    while (!text.empty()) {
+        std::size_t length = 1;
+        char c = 0;
+        if (text.front() >= '0' && text.front() <= '9') {
+            c = text.front();
+        } else if (text.size() >= 3 && text.starts_with("\xEF\xBC") && static_cast<unsigned char>(text[2]) >= 0x90 &&
+                   static_cast<unsigned char>(text[2]) <= 0x99) {  // U+FF10..U+FF19
+            c = static_cast<char>('0' + (static_cast<unsigned char>(text[2]) - 0x90));
+            length = 3;
+        } else {
+            for (std::size_t i = 0; i < kNumerals.size(); ++i) {
+                if (text.starts_with(kNumerals[i])) {
+                    c = kNumerals[i] == "十" ? 'T' : kValues[i];
+                    length = kNumerals[i].size();
+                }
+            }
+        }
+        if (c == 0) {
+            close();
+        } else {
+            said += c;
+        }
+        text.remove_prefix(length);
+    }
+    close();
+    return runs;
+}
+
+int RunValue(std::string_view run) {
+    Require(!run.empty() && run.size() <= 8 && std::all_of(run.begin(), run.end(), [](char c) {
+                return c >= '0' && c <= '9';
+            }));
+    int value = 0;
+    std::from_chars(run.data(), run.data() + run.size(), value);
+    return value;
+}
+
+bool Settled(TTypedRefusal refusal) {
+    return refusal != TTypedRefusal::None && refusal != TTypedRefusal::Empty && refusal != TTypedRefusal::Unfinished;
+}
+
+// Typing an accepted text never passes a refusal that more typing cannot
+// lift; a dialog relies on it to stay quiet while a person is still typing.
+template <typename TRead>
+void CheckPrefixesWait(std::string_view text, TRead read) {
+    if (text.size() > 256) {
+        return;  // bounded work; long accepted texts are only padding
+    }
+    for (std::size_t length = 0; length < text.size(); ++length) {
+        if ((static_cast<unsigned char>(text[length]) & 0xC0) != 0x80) {
+            Require(!Settled(read(text.substr(0, length)).refusal));
+        }
+    }
+}
+
+void CheckTypedDate(std::string_view text) {
+    const TDateReading reading = ReadTypedDate(text);
+    Require(reading.date.has_value() == (reading.refusal == TTypedRefusal::None));
+    if (!reading.date) {
+        return;
+    }
+    const TGregorianDate& date = *reading.date;
+    Require(date.year >= 1000 && date.year <= 9999 && date.month >= 1 && date.month <= 12 && date.day >= 1 &&
+            date.day <= 31);
+    const std::chrono::year_month_day checked{std::chrono::year{date.year},
+                                              std::chrono::month{static_cast<unsigned>(date.month)},
+                                              std::chrono::day{static_cast<unsigned>(date.day)}};
+    Require(checked.ok());
+    // Exactly the numbers typed: year, month and day, or all eight digits.
+    const std::vector<std::string> runs = NumberRuns(text);
+    if (runs.size() == 1) {
+        Require(runs[0].size() == 8 && RunValue(runs[0]) == date.year * 10000 + date.month * 100 + date.day);
+    } else {
+        Require(runs.size() == 3 && RunValue(runs[0]) == date.year && RunValue(runs[1]) == date.month &&
+                RunValue(runs[2]) == date.day);
+    }
+    Require(ReadTypedDate(DateText(date)).date == date);
+    CheckPrefixesWait(text, ReadTypedDate);
+}
+
+void CheckTypedTime(std::string_view text) {
+    const TTimeReading reading = ReadTypedTime(text);
+    Require(reading.time.has_value() == (reading.refusal == TTypedRefusal::None));
+    if (!reading.time) {
+        return;
+    }
+    const TClockTime time = *reading.time;
+    Require(time.hour >= 0 && time.hour <= 23 && time.minute >= 0 && time.minute <= 59);
+    // Exactly the numbers typed: hour and minute; H MM or HH MM; or an hour
+    // on its own, sharp or with 半. After a word for the time of day the hour
+    // is on the 12-hour clock, inside the word's hours, and never bare digits.
+    const std::vector<std::string> runs = NumberRuns(text);
+    const bool dayPart = reading.part != TDayPart::None;
+    const auto sameHour = [&](int typed) {
+        return dayPart ? typed % 12 == time.hour % 12 && typed <= 23 : typed == time.hour;
+    };
+    if (runs.size() == 2) {
+        Require(sameHour(RunValue(runs[0])) && RunValue(runs[1]) == time.minute);
+    } else if (runs.size() == 1 && runs[0].size() >= 3) {
+        Require(!dayPart && runs[0].size() <= 4 && RunValue(runs[0]) == time.hour * 100 + time.minute);
+    } else {
+        const bool half = text.find("半") != std::string_view::npos;
+        Require(runs.size() == 1 && sameHour(RunValue(runs[0])) && time.minute == (half ? 30 : 0));
+    }
+    if (dayPart) {
+        constexpr std::array<std::array<int, 2>, 6> kHours{{{0, 23}, {0, 6}, {0, 11}, {11, 13}, {12, 23}, {18, 23}}};
+        const auto& hours = kHours[static_cast<std::size_t>(reading.part)];
+        Require(time.hour >= hours[0] && time.hour <= hours[1]);
+        const bool twelve = RunValue(runs[0]) == 12;
+        Require(!twelve || reading.part == TDayPart::Noon || reading.part == TDayPart::Afternoon);
+    }
+    Require(ReadTypedTime(TimeText(time)).time == time);
+    CheckPrefixesWait(text, ReadTypedTime);
+}
+
+// A list's text names one entry or none: its own entry always itself, a
+// variant an entry that names itself again, spaces around it nothing new.
+template <std::size_t Rows, std::size_t Columns>
+void CheckRecognised(std::string_view text, TWeightKind kind, const TTextTable<Rows, Columns>& table) {
+    const auto row = RecogniseEntry(text, kind);
+    if (GetWeight(Trim(text), kind) != 0) {
+        Require(row.has_value() && table[*row][column::Name] == Trim(text));
+    }
+    Require(RecogniseEntry(TrimWhiteSpace(text), kind) == row);
+    if (row) {
+        Require(*row < Rows && RecogniseEntry(table[*row][column::Name], kind) == row);
+        Require(GetWeight(table[*row][column::Name], kind) > 0);
+    }
+    const std::string_view stripped = TrimWhiteSpace(text);
+    Require(TrimWhiteSpace(stripped) == stripped && stripped.size() <= Trim(text).size());
+}
+
+bool SameAnswer(const TBirthConversion& a, const TBirthConversion& b) {
+    return a.refusal == b.refusal && a.rows == b.rows && a.date.date == b.date.date &&
+           a.date.refusal == b.date.refusal && a.date.typed == b.date.typed && a.time.time == b.time.time &&
+           a.time.refusal == b.time.refusal && a.time.typed == b.time.typed && a.clock == b.clock &&
+           a.lunar == b.lunar && a.summerTime == b.summerTime && a.lateNight == b.lateNight;
+}
+
+bool InsideCalendar(const TGregorianDate& date) {
+    const TCalendarYears years = CalendarYears();
+    return date.year >= years.first && date.year <= years.last;
+}
+
+// The birth dialog's road: the date before the first line break, the time
+// after it, under each pair of choices.
+void CheckConversion(std::string_view text) {
+    const std::size_t lineBreak = text.find('\n');
+    const std::string_view dateText = text.substr(0, lineBreak);
+    const std::string_view timeText = lineBreak == std::string_view::npos ? std::string_view() : text.substr(lineBreak + 1);
+    for (const bool nextDay : {false, true}) {
+        for (const bool standardTime : {false, true}) {
+            const TBirthConversion answer = ConvertBirth(dateText, timeText, {nextDay, standardTime});
+            Require(SameAnswer(answer, ConvertBirth(dateText, timeText, {nextDay, standardTime})));
+            Require(answer.rows.has_value() == (answer.refusal == TBirthRefusal::None));
+            Require((answer.refusal == TBirthRefusal::Date) == !answer.date.date);
+            Require(answer.refusal == TBirthRefusal::Date || (answer.refusal == TBirthRefusal::Time) == !answer.time.time);
+            if (answer.rows) {
+                // A real lunar date in the lists, as the rows name it.
+                const TBirthRows& rows = *answer.rows;
+                Require(rows.year < YearTable.size() && rows.month < MonthTable.size() && rows.day < DayTable.size() &&
+                        rows.hour < HourTable.size());
+                Require(YearTable[rows.year][column::Name] == std::to_string(answer.lunar.year));
+                Require(static_cast<std::size_t>(answer.lunar.month - 1) == rows.month &&
+                        static_cast<std::size_t>(answer.lunar.day - 1) == rows.day);
+                // The lunar date of the date typed, of the day before (summer
+                // time) or of the day after (子初换日).
+                const TGregorianDate typed = *answer.date.date;
+                const std::chrono::year_month_day before{
+                    std::chrono::sys_days{std::chrono::year{typed.year} / typed.month / typed.day} - std::chrono::days{1}};
+                const TGregorianDate dayBefore{static_cast<int>(before.year()),
+                                               static_cast<int>(static_cast<unsigned>(before.month())),
+                                               static_cast<int>(static_cast<unsigned>(before.day()))};
+                Require(ToLunar(typed) == answer.lunar || ToLunar(NextDay(typed)) == answer.lunar ||
+                        ToLunar(dayBefore) == answer.lunar);
+                Require(answer.lateNight == TLateNight::No || rows.hour == 0);
+                Require(!answer.summerTime || answer.clock->kind == TClockKind::Summer);
+            }
+            // Read texts inside the calendar are refused only by the year list
+            // or the clock, and the clock only when the time is not standard.
+            if (answer.date.date && answer.time.time && InsideCalendar(*answer.date.date)) {
+                const bool clockRefusal =
+                    answer.refusal == TBirthRefusal::SkippedClock || answer.refusal == TBirthRefusal::DoubledClock;
+                Require(answer.refusal == TBirthRefusal::None || answer.refusal == TBirthRefusal::OutsideYearList ||
+                        clockRefusal);
+                Require(!(standardTime && clockRefusal));
+            }
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // The reader sees the bytes whole, as a line edit would hand them over.
+    const std::string_view whole(reinterpret_cast<const char*>(data), size);
+    CheckTypedDate(whole);
+    CheckTypedTime(whole);
+    CheckConversion(whole);
+
+    FuzzedDataProvider input(data, size);
+    const int strayKind = input.ConsumeIntegral<int>();
+    std::array<std::string, 4> texts;
+    for (std::string& text : texts) {
+        text = input.ConsumeRandomLengthString(size);
+    }
+    texts[3] += input.ConsumeRemainingBytesAsString();
+
+    std::array<std::string_view, 4> trimmed;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        CheckTrim(texts[i]);
+        trimmed[i] = Trim(texts[i]);
+    }
+    CheckWeight(trimmed[wkYear], wkYear, YearTable, column::Weight);
+    CheckWeight(trimmed[wkMonth], wkMonth, MonthTable, column::Weight);
+    CheckWeight(trimmed[wkDay], wkDay, DayTable, column::Weight);
+    CheckWeight(trimmed[wkHour], wkHour, HourTable, column::HourWeight);
+    CheckRecognised(texts[wkYear], wkYear, YearTable);
+    CheckRecognised(texts[wkMonth], wkMonth, MonthTable);
+    CheckRecognised(texts[wkDay], wkDay, DayTable);
+    CheckRecognised(texts[wkHour], wkHour, HourTable);
+    if (strayKind < wkYear || strayKind > wkHour) {
+        Require(GetWeight(trimmed[0], static_cast<TWeightKind>(strayKind)) == 0);
+    }
+
+    const int score = Score(WeighEntries(trimmed));
+    Require(score >= 0 && score <= 71);
+    const auto verse = FindVerse(score);
+    Require(verse.has_value() == (score >= 21));
+    if (verse) {
+        Require(std::any_of(VerseTable.begin(), VerseTable.end(),
+                            [&](const auto& row) { return row[column::Verse] == *verse; }));
+    }
+    return 0;
+}
