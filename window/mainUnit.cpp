@@ -303,7 +303,7 @@ void TForm1::SaveCardPicture() {
         return;
     }
     if (const auto path = SaveCardAs(this, TReadingCard(*reading_, font()))) {
-        Announce(this, QStringLiteral("图片已保存为 %1").arg(QFileInfo(*path).fileName()));
+        AnnounceOnReturn(this, QStringLiteral("图片已保存为 %1").arg(QFileInfo(*path).fileName()));
     }
 }
 
