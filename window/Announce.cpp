@@ -107,3 +107,22 @@ void Announce(QWidget* source, const QString& text) {
         QAccessible::updateAccessibility(&shown);
     });
 }
+
+void AnnounceOnReturn(QWidget* source, const QString& text) {
+    const auto focusInSource = [source] {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus != nullptr && (focus == source || source->isAncestorOf(focus));
+    };
+    if (focusInSource()) {
+        Announce(source, text);
+        return;
+    }
+    // Gone with the source, or once heard.
+    auto* wait = new QObject(source);
+    QObject::connect(qApp, &QApplication::focusChanged, wait, [source, text, wait, focusInSource] {
+        if (focusInSource()) {
+            Announce(source, text);
+            wait->deleteLater();
+        }
+    });
+}

@@ -17,3 +17,7 @@ class QWidget;
 // drawn; `text` becomes the notification's name, and the notification shows
 // itself again.
 void Announce(QWidget* source, const QString& text);
+
+// As Announce, once the focus is back in `source`: after a dialog closes, the
+// window it belonged to is active again only when the system makes it so.
+void AnnounceOnReturn(QWidget* source, const QString& text);

@@ -2,6 +2,7 @@
 
 #include "Announce.h"
 #include "BirthDialog.h"
+#include "CardExport.h"
 #include "ConstUnits.h"
 #include "EntryVariants.h"
 #include "Reckoning.h"
@@ -10,6 +11,7 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
@@ -147,6 +149,7 @@ TForm1::TForm1(QWidget* parent)
     surfaceMenu_ = new QMenu(this);
     surfaceMenu_->setObjectName(QStringLiteral("SurfaceMenu"));
     surfaceMenu_->addAction(birthAction_);
+    AddCardActions();
 
     // The lists are lunar; someone who knows only a Gregorian birthday learns
     // here of the way in. The hour list's tooltip is the hour hint's.
@@ -278,6 +281,14 @@ void TForm1::ShowVerse(const QString& verse, const TWeights& weights) {
                            .arg(words(Score(weights)), words(weights[wkYear]),
                                 words(weights[wkMonth]), words(weights[wkDay]),
                                 words(weights[wkHour])));
+
+    reading_ = TReading{EntryTexts(), weights, verse, {}, {}};
+    if (dialogFill_ && dialogFill_->entries == reading_->entries) {
+        reading_->gregorian = dialogFill_->gregorian;
+        reading_->notes = dialogFill_->notes;
+    }
+    copyCardAction_->setEnabled(true);
+    saveCardAction_->setEnabled(true);
 }
 
 void TForm1::OpenBirthDialog() {
@@ -295,6 +306,62 @@ void TForm1::OpenBirthDialog() {
     // unchanged and the text was edited since.
     for (const auto& [list, row] : picks) {
         list->setCurrentIndex(static_cast<int>(row));
+    }
+    // A card tells the Gregorian birth only while the lists hold what the
+    // dialog made of it; the dialog's first line is the lunar date the lists
+    // now show, the lines after it its notes.
+    TReading fill;
+    fill.entries = EntryTexts();
+    fill.gregorian = lastBirth_.date + QLatin1Char(' ') + lastBirth_.time;
+    const QStringList lines = dialog.Conversion->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& line : lines.mid(1)) {
+        fill.notes << line.split(QStringLiteral("；"), Qt::SkipEmptyParts);
+    }
+    dialogFill_ = fill;
+}
+
+void TForm1::AddCardActions() {
+    copyCardAction_ = new QAction(QStringLiteral("复制为图片"), this);
+    copyCardAction_->setObjectName(QStringLiteral("CopyCardAction"));
+    copyCardAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    saveCardAction_ = new QAction(QStringLiteral("保存图片…"), this);
+    saveCardAction_->setObjectName(QStringLiteral("SaveCardAction"));
+    saveCardAction_->setShortcut(QKeySequence::Save);
+    surfaceMenu_->addSeparator();
+    for (QAction* action : {copyCardAction_, saveCardAction_}) {
+        // Nothing to picture until a verse is shown.
+        action->setEnabled(false);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        surfaceMenu_->addAction(action);
+    }
+    connect(copyCardAction_, &QAction::triggered, this, &TForm1::CopyCardPicture);
+    connect(saveCardAction_, &QAction::triggered, this, &TForm1::SaveCardPicture);
+}
+
+std::array<QString, 4> TForm1::EntryTexts() const {
+    std::array<QString, 4> texts;
+    const std::array<const QComboBox*, 4> lists{ComboYear, ComboMon, Comboday, Combotime};
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        texts[i] = FromUtf8(Trim(ToUtf8(lists[i]->currentText())));
+    }
+    return texts;
+}
+
+void TForm1::CopyCardPicture() {
+    if (!reading_) {
+        return;
+    }
+    CopyCard(TReadingCard(*reading_, font()));
+    Announce(this, QStringLiteral("图片已复制"));
+}
+
+void TForm1::SaveCardPicture() {
+    if (!reading_) {
+        return;
+    }
+    if (const auto path = SaveCardAs(this, TReadingCard(*reading_, font()))) {
+        AnnounceOnReturn(this, QStringLiteral("图片已保存为 %1").arg(QFileInfo(*path).fileName()));
     }
 }
 

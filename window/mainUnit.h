@@ -3,7 +3,10 @@
 #include <QWidget>
 
 #include "BirthDialog.h"
+#include "ReadingCard.h"
 #include "Reckoning.h"
+
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -39,6 +42,10 @@ public:
     // Fills the four lists from a Gregorian birth date and clock time.
     void OpenBirthDialog();
 
+    // The verse shown, as a picture: on the clipboard, or in a file.
+    void CopyCardPicture();
+    void SaveCardPicture();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -52,6 +59,9 @@ private:
     void RefuseEntry(QComboBox* list);
     void ShowVerse(const QString& verse, const orvanel::TWeights& weights);
     [[nodiscard]] bool IsBareSurface(QPoint pos) const;
+    void AddCardActions();
+    // The four lists' texts, trimmed as the reckoning trims them.
+    [[nodiscard]] std::array<QString, 4> EntryTexts() const;
 
     // What a left press held the mouse for, until its release.
     enum class TMouseHold { None, Surface, Child };
@@ -61,4 +71,11 @@ private:
     TBirthEntry lastBirth_;
     QAction* birthAction_ = nullptr;
     QMenu* surfaceMenu_ = nullptr;
+
+    QAction* copyCardAction_ = nullptr;
+    QAction* saveCardAction_ = nullptr;
+    // The reading whose verse is shown, for its card.
+    std::optional<TReading> reading_;
+    // What the birth dialog last put in the lists, with the birth it read.
+    std::optional<TReading> dialogFill_;
 };

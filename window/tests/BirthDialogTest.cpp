@@ -127,8 +127,10 @@ void BirthDialogTest::menuOpensOnTheReleaseOfARightClick() {
     // The release ran the hour hint as any release on the surface does.
     QCOMPARE(form_->Combotime->toolTip(), QStringLiteral("时间为23：00--1：00"));
 
+    // The birth first; after a separator, the card's two commands.
     const QList<QAction*> actions = menu->actions();
-    QCOMPARE(actions.size(), 1);
+    QCOMPARE(actions.size(), 4);
+    QVERIFY(actions.at(1)->isSeparator());
     QCOMPARE(actions.first()->text(), QStringLiteral("按公历生日填写…"));
     QCOMPARE(actions.first()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
     QTest::keyClick(menu, Qt::Key_Escape);

@@ -1,6 +1,7 @@
 #include "BirthDialog.h"
 #include "Drive.h"
 #include "EntryVariants.h"
+#include "Listening.h"
 #include "Reckoning.h"
 #include "Toolkit.h"
 #include "Utf8.h"
@@ -19,12 +20,6 @@
 #include <QWindow>
 #include <QtTest>
 
-// Qt has no public switch for its accessibility on a platform without a
-// screen reader; Qt's own tests reach it the same way.
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
-
 #include <algorithm>
 #include <memory>
 
@@ -40,45 +35,6 @@ const QString kVerse44 = QStringLiteral("来事由天莫苦求，须知福禄胜
 const QString kVerse43 = QStringLiteral("为人心性最聪明，做事轩昂近贵人，衣禄一生天数定，不须劳碌是丰亨");
 const QString kVerse71 = QStringLiteral("此名生来大不同，公侯卿相在其中，一生自有逍遥福，富贵荣华极品隆");
 const QString kMidnightHint = QStringLiteral("时间为23：00--1：00");
-
-// What screen readers were given to speak on their own, while listening:
-// the names of notifications shown inside a status line that belongs to no
-// window (Orca 43 speaks those, and only their text). A notification held any
-// other way is heard as "misplaced: " and its name.
-class TListening {
-public:
-    TListening() {
-        Heard().clear();
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
-        QAccessible::installUpdateHandler(Listen);
-    }
-    ~TListening() {
-        QAccessible::installUpdateHandler(nullptr);
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
-    }
-    TListening(const TListening&) = delete;
-    TListening& operator=(const TListening&) = delete;
-
-    static QStringList& Heard() {
-        static QStringList heard;
-        return heard;
-    }
-
-private:
-    static void Listen(QAccessibleEvent* event) {
-        QAccessibleInterface* shown = event->accessibleInterface();
-        if (event->type() != QAccessible::ObjectShow || shown == nullptr ||
-            shown->role() != QAccessible::Notification) {
-            return;
-        }
-        const QAccessibleInterface* line = shown->parent();
-        const bool inLine = line != nullptr && line->role() == QAccessible::StatusBar &&
-                            line->parent() != nullptr &&
-                            line->parent()->role() == QAccessible::Application;
-        Heard() << (inLine ? QString() : QStringLiteral("misplaced: ")) +
-                       shown->text(QAccessible::Name);
-    }
-};
 
 // The verse the core gives for four list entries, spelled as the lists do.
 QString VerseOf(const QStringList& texts) {

@@ -1,0 +1,86 @@
+#include "CardExport.h"
+
+#include "ReadingCard.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+// Where a picture goes unless the person says otherwise; a Pictures folder
+// that does not exist yet is not made: the home folder stands in.
+QString PicturesFolder() {
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+}
+
+void TellFailure(QWidget* parent, const QString& text, const QString& reason) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("保存图片"), text, QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("SaveCardFailure"));
+    box.setInformativeText(reason);
+    box.exec();
+}
+
+}  // namespace
+
+void CopyCard(const TReadingCard& card) {
+    auto* data = new QMimeData;
+    const QImage image = card.Image();
+    data->setImageData(image);
+    // The PNG itself, not Qt's conversion of the image: the bytes pasted are
+    // the bytes a save writes.
+    data->setData(QStringLiteral("image/png"), card.Png());
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+std::optional<QString> SaveCardAs(QWidget* parent, const TReadingCard& card) {
+    QFileDialog dialog(parent, QStringLiteral("保存图片"));
+    dialog.setObjectName(QStringLiteral("SaveCardDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("PNG 图片 (*.png)"));
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.setDirectory(PicturesFolder());
+    dialog.selectFile(card.FileName());
+    // The dialog itself asks before a file is replaced.
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    const QString path = dialog.selectedFiles().constFirst();
+    if (!SaveCardTo(parent, card, path)) {
+        return std::nullopt;
+    }
+    return path;
+}
+
+bool SaveCardTo(QWidget* parent, const TReadingCard& card, const QString& path) {
+    const QByteArray png = card.Png();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        const QFileInfo target(path);
+        const QString what =
+            target.exists() && !target.isWritable()
+                ? QStringLiteral("图片没有保存：文件“%1”不能改写。").arg(QDir::toNativeSeparators(path))
+                : QStringLiteral("图片没有保存：文件夹“%1”不能写入。")
+                      .arg(QDir::toNativeSeparators(target.absolutePath()));
+        TellFailure(parent, what, file.errorString());
+        return false;
+    }
+    // Nothing reaches `path` until commit, which puts the whole file there
+    // at once; a save that fails on the way leaves no part of it.
+    if (file.write(png) != png.size() || !file.commit()) {
+        // An unfinished file goes with `file`; a failed commit removed it.
+        TellFailure(parent,
+                    QStringLiteral("图片没有保存：写入“%1”时出错。").arg(QDir::toNativeSeparators(path)),
+                    file.errorString());
+        return false;
+    }
+    return true;
+}

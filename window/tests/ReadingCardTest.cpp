@@ -1,0 +1,618 @@
+#include "BirthDialog.h"
+#include "ConstUnits.h"
+#include "Drive.h"
+#include "Listening.h"
+#include "ReadingCard.h"
+#include "Toolkit.h"
+#include "Utf8.h"
+#include "mainUnit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <sys/fsuid.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <memory>
+
+using namespace orvanel;
+using namespace drive;
+
+namespace {
+
+const QPoint kBare(300, 46);
+
+// The reading four entries make, as the window reckons it.
+TReading ReadingOf(const QStringList& entries, const QString& gregorian = {},
+                   const QStringList& notes = {}) {
+    TReading reading;
+    std::array<std::string, 4> texts;
+    std::array<std::string_view, 4> views;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        reading.entries[i] = entries.value(static_cast<qsizetype>(i));
+        texts[i] = ToUtf8(reading.entries[i]);
+        views[i] = texts[i];
+    }
+    reading.weights = WeighEntries(views);
+    reading.verse = FromUtf8(FindVerse(Score(reading.weights)).value_or(""));
+    reading.gregorian = gregorian;
+    reading.notes = notes;
+    return reading;
+}
+
+// A reading with the verse of `score`; the card takes the weights as given.
+TReading ReadingOfScore(int score, const QString& gregorian = {}, const QStringList& notes = {}) {
+    const int quarter = score / 4;
+    return {{QStringLiteral("1987"), QStringLiteral("六月"), QStringLiteral("初一"), QStringLiteral("已时")},
+            {quarter, quarter, quarter, score - 3 * quarter},
+            FromUtf8(FindVerse(score).value_or("")),
+            gregorian,
+            notes};
+}
+
+bool IsInk(const QImage& image, int x, int y) {
+    return image.pixelColor(x, y) != TReadingCard::kPaper;
+}
+
+int InkIn(const QImage& image, QRect box) {
+    int ink = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            ink += IsInk(image, x, y) ? 1 : 0;
+        }
+    }
+    return ink;
+}
+
+std::vector<TCardText> TextsOf(const TReadingCard& card, TCardText::TRole role) {
+    std::vector<TCardText> texts;
+    std::copy_if(card.Texts().begin(), card.Texts().end(), std::back_inserter(texts),
+                 [role](const TCardText& text) { return text.role == role; });
+    return texts;
+}
+
+// Checks that each phrase stands whole on a line of its own: the verse's
+// characters in order, four phrases of seven, each inside its box by the
+// face's own measure and in the pixels drawn, none touching its box's end.
+void CheckVerse(const TReadingCard& card, const QImage& image, const QString& verse) {
+    const std::vector<TCardText> lines = TextsOf(card, TCardText::TRole::Phrase);
+    QCOMPARE(lines.size(), std::size_t{4});
+    QString joined;
+    for (const TCardText& line : lines) {
+        joined += line.text;
+        QString phrase = line.text;
+        while (!phrase.isEmpty() && phrase.back().isPunct()) {
+            phrase.chop(1);
+        }
+        QCOMPARE(phrase.size(), 7);
+        const QFontMetrics metrics(line.font);
+        QVERIFY2(metrics.horizontalAdvance(line.text) <= line.box.width(), qPrintable(line.text));
+        QVERIFY2(line.box.left() + metrics.boundingRect(line.text).right() <= line.box.right(),
+                 qPrintable(line.text));
+        QVERIFY(metrics.height() <= line.box.height());
+        QVERIFY(InkIn(image, line.box) > line.box.width() * line.box.height() / 50);
+        QCOMPARE(InkIn(image, line.box.adjusted(line.box.width() - 4, 0, 0, 0)), 0);
+        QCOMPARE(InkIn(image, line.box.adjusted(0, 0, 0, -(line.box.height() - 2))), 0);
+        QCOMPARE(InkIn(image, line.box.adjusted(0, line.box.height() - 2, 0, 0)), 0);
+    }
+    QCOMPARE(joined, verse);
+}
+
+// Holds a folder shut to the test's own process. Root passes every
+// permission check, so while this lives the file system takes the process
+// for nobody as well.
+class TFolderShut {
+public:
+    explicit TFolderShut(QString folder) : folder_(std::move(folder)) {
+        QFile::setPermissions(folder_, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                           QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        if (geteuid() == 0) {
+            setfsgid(kNobody);
+            setfsuid(kNobody);
+        }
+    }
+    ~TFolderShut() {
+        if (geteuid() == 0) {
+            setfsuid(0);
+            setfsgid(0);
+        }
+        QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                           QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                           QFile::ExeOther);
+    }
+    TFolderShut(const TFolderShut&) = delete;
+    TFolderShut& operator=(const TFolderShut&) = delete;
+
+private:
+    static constexpr unsigned kNobody = 65534;
+    QString folder_;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(TReading)
+
+namespace {
+
+struct TSeenBox {
+    QString title;
+    QString text;
+    QString objectName;
+};
+
+}  // namespace
+
+class ReadingCardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void card_data();
+    void card();
+    void everyVerseStandsOnItsLines_data();
+    void everyVerseStandsOnItsLines();
+    void fileName_data();
+    void fileName();
+
+    void commandsWaitForAVerse();
+    void copy_data();
+    void copy();
+    void cardTellsTheDialogsBirth_data();
+    void cardTellsTheDialogsBirth();
+    void save_data();
+    void save();
+    void verseStaysSelectable();
+
+private:
+    void Calculate(const QStringList& entries);
+    QImage ClipboardPng() const;
+    [[nodiscard]] bool BackFromADialog();
+    QMenu* SurfaceMenu() const { return form_->findChild<QMenu*>(QStringLiteral("SurfaceMenu")); }
+    QAction* Action(const char* name) const { return form_->findChild<QAction*>(QLatin1String(name)); }
+
+    QTemporaryDir home_;
+    QString pictures_;
+    std::unique_ptr<TForm1> form_;
+    QTimer boxWatcher_;
+    QList<TSeenBox> seenBoxes_;
+    // How a question with Yes and No is answered.
+    QMessageBox::StandardButton reply_ = QMessageBox::No;
+};
+
+void ReadingCardTest::initTestCase() {
+    PrepareApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    // A home of the test's own, with no folder settings: Pictures is
+    // $HOME/Pictures.
+    QVERIFY(home_.isValid());
+    // Open to all, as a home is: a shut folder inside is shut to nobody alone.
+    QVERIFY(QFile::setPermissions(home_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                    QFile::ReadGroup | QFile::ExeGroup |
+                                                    QFile::ReadOther | QFile::ExeOther));
+    qputenv("HOME", QFile::encodeName(home_.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath(QStringLiteral(".config"))));
+    pictures_ = home_.filePath(QStringLiteral("Pictures"));
+    QVERIFY(QDir().mkpath(pictures_));
+
+    // Notes every message box and answers it: a question as `reply_` says,
+    // anything else with its first button.
+    boxWatcher_.setInterval(5);
+    connect(&boxWatcher_, &QTimer::timeout, this, [this] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !IsShown(box) || box->property("seen").toBool()) {
+            return;
+        }
+        box->setProperty("seen", true);
+        seenBoxes_ << TSeenBox{box->windowTitle(), box->text() + QLatin1Char('\n') + box->informativeText(),
+                               box->objectName()};
+        QAbstractButton* button = box->button(reply_);
+        QTest::mouseClick(button != nullptr ? button : box->buttons().value(0), Qt::LeftButton);
+    });
+    boxWatcher_.start();
+}
+
+void ReadingCardTest::init() {
+    form_ = std::make_unique<TForm1>();
+    QVERIFY(ShowAndActivate(*form_));
+    seenBoxes_.clear();
+    QDir(pictures_).removeRecursively();
+    QVERIFY(QDir().mkpath(pictures_));
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+}
+
+void ReadingCardTest::cleanup() {
+    form_.reset();
+}
+
+void ReadingCardTest::Calculate(const QStringList& entries) {
+    FillLists(*form_, entries);
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QCOMPARE(form_->Label5->text().isEmpty(), false);
+}
+
+// As a window manager does once a dialog has closed: the window is active
+// again, the focus where it was.
+bool ReadingCardTest::BackFromADialog() {
+    form_->activateWindow();
+    return QTest::qWaitForWindowActive(form_.get()) && QApplication::focusWidget() != nullptr;
+}
+
+QImage ReadingCardTest::ClipboardPng() const {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data == nullptr || !data->hasFormat(QStringLiteral("image/png"))) {
+        return {};
+    }
+    return QImage::fromData(data->data(QStringLiteral("image/png")), "PNG");
+}
+
+void ReadingCardTest::card_data() {
+    QTest::addColumn<TReading>("reading");
+    // The verses whose widest phrase is narrowest and widest in the face.
+    int narrowest = 0;
+    int widest = 0;
+    int least = INT_MAX;
+    int most = 0;
+    const QFont face = TForm1().font();
+    for (int score = 21; score <= 72; ++score) {
+        const TReadingCard card(ReadingOfScore(score), face);
+        int width = 0;
+        for (const TCardText& line : TextsOf(card, TCardText::TRole::Phrase)) {
+            width = std::max(width, QFontMetrics(line.font).horizontalAdvance(line.text));
+        }
+        if (width < least) {
+            least = width;
+            narrowest = score;
+        }
+        if (width > most) {
+            most = width;
+            widest = score;
+        }
+    }
+    QTest::newRow("the narrowest verse") << ReadingOfScore(narrowest);
+    QTest::newRow("the widest verse") << ReadingOfScore(widest);
+    QTest::newRow("score 21 with its full stop") << ReadingOf({"1944", "五月", "初一", "丑时"});
+    QTest::newRow("from the dialog, summer time and a leap month")
+        << ReadingOf({"1987", "六月", "初一", "已时"}, "1987-07-26 10:30",
+                     {"闰六月，按六月计", "夏令时：钟表 10:30 即标准时间 9:30"});
+    QTest::newRow("from the dialog, every note at once")
+        << ReadingOf({"1987", "六月", "初一", "子时"}, "1987-07-26 23:30",
+                     {"闰六月，按六月计", "夏令时：钟表 0:30 即标准时间前一天 23:30",
+                      "23 点后出生，按次日子时计"});
+    QTest::newRow("typed by hand") << ReadingOf({"2000", "十二月", "廿十", "亥时"});
+}
+
+void ReadingCardTest::card() {
+    QFETCH(TReading, reading);
+    const TReadingCard card(reading, form_->font());
+    const QImage image = card.Image();
+    QCOMPARE(image.size(), QSize(1080, 1440));
+    QCOMPARE(image.devicePixelRatio(), 1.0);
+    const QImage decoded = QImage::fromData(card.Png(), "PNG");
+    QCOMPARE(decoded.size(), image.size());
+    QCOMPARE(decoded.convertToFormat(image.format()), image);
+    CheckVerse(card, image, reading.verse);
+
+    // Every text inside the frame, clear of the others.
+    const QRect inside = card.Frame().adjusted(20, 20, -20, -20);
+    const std::vector<TCardText>& texts = card.Texts();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        QVERIFY2(inside.contains(texts[i].box), qPrintable(texts[i].text));
+        QVERIFY2(QFontMetrics(texts[i].font).horizontalAdvance(texts[i].text) <= texts[i].box.width(),
+                 qPrintable(texts[i].text));
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            QVERIFY2(!texts[i].box.intersects(texts[j].box),
+                     qPrintable(texts[i].text + QStringLiteral(" / ") + texts[j].text));
+        }
+    }
+
+    QStringList shown;
+    for (const TCardText& text : texts) {
+        shown << text.text;
+    }
+    for (const QString& entry : reading.entries) {
+        QVERIFY2(shown.contains(entry), qPrintable(entry));
+    }
+    QVERIFY(shown.contains(QStringLiteral("骨重 ") + FromUtf8(WeightWords(Score(reading.weights)))));
+    QCOMPARE(shown.contains(QStringLiteral("公历 ") + reading.gregorian), !reading.gregorian.isEmpty());
+    const std::vector<TCardText> notes = TextsOf(card, TCardText::TRole::Note);
+    QCOMPARE(static_cast<qsizetype>(notes.size()), reading.notes.size());
+    for (const QString& note : reading.notes) {
+        QVERIFY2(shown.contains(note), qPrintable(note));
+    }
+}
+
+void ReadingCardTest::everyVerseStandsOnItsLines_data() {
+    QTest::addColumn<int>("score");
+    for (const auto& row : VerseTable) {
+        const QString score = FromUtf8(row[column::Score]);
+        QTest::newRow(qPrintable(QStringLiteral("score ") + score)) << score.toInt();
+    }
+}
+
+void ReadingCardTest::everyVerseStandsOnItsLines() {
+    QFETCH(int, score);
+    // With the most the dialog can add, where the verse has the least room.
+    const TReading reading = ReadingOfScore(score, QStringLiteral("1987-07-26 23:30"),
+                                            {QStringLiteral("闰六月，按六月计"),
+                                             QStringLiteral("夏令时：钟表 0:30 即标准时间前一天 23:30"),
+                                             QStringLiteral("23 点后出生，按次日子时计")});
+    QVERIFY(!reading.verse.isEmpty());
+    const TReadingCard card(reading, form_->font());
+    CheckVerse(card, card.Image(), reading.verse);
+}
+
+void ReadingCardTest::fileName_data() {
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("the entries in order") << QStringList{"1987", "六月", "初一", "已时"}
+                                          << "称骨-1987-六月-初一-已时.png";
+    QTest::newRow("a day of two characters") << QStringList{"1941", "十一月", "廿十", "子时"}
+                                             << "称骨-1941-十一月-廿十-子时.png";
+    QTest::newRow("what no file name may hold is replaced")
+        << QStringList{"19/87", "六\\月", "初 一", "已:时?"} << "称骨-19_87-六_月-初_一-已_时_.png";
+}
+
+void ReadingCardTest::fileName() {
+    QFETCH(QStringList, entries);
+    QFETCH(QString, name);
+    QCOMPARE(TReadingCard(ReadingOf(entries), form_->font()).FileName(), name);
+}
+
+void ReadingCardTest::commandsWaitForAVerse() {
+    QAction* copy = Action("CopyCardAction");
+    QAction* save = Action("SaveCardAction");
+    QVERIFY(copy != nullptr && save != nullptr);
+    QStringList items;
+    for (const QAction* action : SurfaceMenu()->actions()) {
+        items << action->text();
+    }
+    QCOMPARE(items, QStringList({"按公历生日填写…", "", "复制为图片", "保存图片…"}));
+    QCOMPARE(copy->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    QCOMPARE(save->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+
+    QVERIFY(!copy->isEnabled());
+    QVERIFY(!save->isEnabled());
+    form_->ComboYear->setFocus();
+    QTest::keyClick(form_->windowHandle(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(form_->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    QTest::qWait(50);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+
+    Calculate({"1941", "正月", "初一", "子时"});
+    QVERIFY(copy->isEnabled());
+    QVERIFY(save->isEnabled());
+}
+
+void ReadingCardTest::copy_data() {
+    QTest::addColumn<bool>("byMenu");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("Ctrl+Shift+C in a list") << false << QStringList{"1941", "正月", "初一", "子时"};
+    QTest::newRow("the surface menu's item") << true << QStringList{"1944", "五月", "初一", "丑时"};
+}
+
+void ReadingCardTest::copy() {
+    QFETCH(bool, byMenu);
+    QFETCH(QStringList, entries);
+    Calculate(entries);
+    form_->Comboday->setFocus();
+    const TListening listening;
+    if (byMenu) {
+        QTest::mouseClick(form_.get(), Qt::RightButton, {}, kBare);
+        QMenu* menu = SurfaceMenu();
+        QTRY_VERIFY(menu->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(Action("CopyCardAction")).center());
+    } else {
+        QTest::keyClick(form_->windowHandle(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    QTRY_COMPARE(TListening::Heard(), QStringList{"图片已复制"});
+    const QImage expected = TReadingCard(ReadingOf(entries), form_->font()).Image();
+    QCOMPARE(ClipboardPng().convertToFormat(expected.format()), expected);
+    // Programs that take an image rather than a file's bytes get the same.
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data->hasImage());
+    QCOMPARE(qvariant_cast<QImage>(data->imageData()).convertToFormat(expected.format()), expected);
+}
+
+void ReadingCardTest::cardTellsTheDialogsBirth_data() {
+    QTest::addColumn<QString>("dayAfter");  // typed into the day list after the dialog
+    QTest::addColumn<bool>("toldBirth");
+    QTest::newRow("lists as the dialog left them") << QString() << true;
+    QTest::newRow("the same day typed again") << "初一" << true;
+    QTest::newRow("a list changed since") << "初二" << false;
+}
+
+void ReadingCardTest::cardTellsTheDialogsBirth() {
+    QFETCH(QString, dayAfter);
+    QFETCH(bool, toldBirth);
+    QString conversion;
+    bool opened = false;
+    WhenModalOpens<TBirthDialog>([&](TBirthDialog* dialog) {
+        opened = true;
+        QTRY_COMPARE(QApplication::focusWidget(), dialog->DateEdit);
+        QTest::keyClicks(dialog->DateEdit, QStringLiteral("1987-07-26"));
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Tab);
+        QTest::keyClicks(dialog->TimeEdit, QStringLiteral("10:30"));
+        conversion = dialog->Conversion->text();
+        QTest::mouseClick(dialog->Buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    form_->ComboYear->setFocus();
+    QTest::keyClick(form_->windowHandle(), Qt::Key_G, Qt::ControlModifier);
+    QTRY_VERIFY(opened);
+    QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(BackFromADialog());
+    // A leap month and a summer, as the dialog said them.
+    const QStringList lines = conversion.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.value(1), QStringLiteral("闰六月，按六月计；夏令时：钟表 10:30 即标准时间 9:30"));
+    QCOMPARE(ListTexts(*form_), QStringList({"1987", "六月", "初一", "已时"}));
+
+    if (!dayAfter.isEmpty()) {
+        Paste(form_->Comboday, dayAfter);
+    }
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    form_->Button1->setFocus();
+    QTest::keyClick(form_->windowHandle(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+
+    const QStringList entries = ListTexts(*form_);
+    const TReading expected =
+        toldBirth ? ReadingOf(entries, "1987-07-26 10:30",
+                              {"闰六月，按六月计", "夏令时：钟表 10:30 即标准时间 9:30"})
+                  : ReadingOf(entries);
+    const QImage card = TReadingCard(expected, form_->font()).Image();
+    QTRY_VERIFY(!ClipboardPng().isNull());
+    QCOMPARE(ClipboardPng().convertToFormat(card.format()), card);
+}
+
+void ReadingCardTest::save_data() {
+    QTest::addColumn<bool>("shut");      // the folder cannot be written
+    QTest::addColumn<bool>("oldFile");   // a file of the suggested name is there
+    QTest::addColumn<QString>("typed");  // over the suggested name
+    QTest::addColumn<int>("key");        // that ends the file dialog
+    QTest::addColumn<int>("reply");      // to the question whether to replace
+    QTest::addColumn<QString>("result"); // the file's bytes: the card's, the old ones, none
+    QTest::addColumn<QString>("box");    // what the failure box says; empty: none
+
+    const int enter = Qt::Key_Return;
+    const int escape = Qt::Key_Escape;
+    const int yes = QMessageBox::Yes;
+    const int no = QMessageBox::No;
+    const QString shutFolder = QStringLiteral("图片没有保存：文件夹“%1”不能写入。");
+    QTest::newRow("into Pictures under the suggested name")
+        << false << false << "" << enter << 0 << "card" << "";
+    QTest::newRow("a name typed without its ending gets .png")
+        << false << false << "reading" << enter << 0 << "card" << "";
+    QTest::newRow("cancelled: nothing written") << false << false << "" << escape << 0 << "none" << "";
+    QTest::newRow("over an old file once the question says yes")
+        << false << true << "" << enter << yes << "card" << "";
+    QTest::newRow("the old file stays when the question says no")
+        << false << true << "" << enter << no << "old" << "";
+    QTest::newRow("a folder that cannot be written: a message, no file")
+        << true << false << "" << enter << 0 << "none" << shutFolder;
+    QTest::newRow("an old file in a folder that cannot be written stays whole")
+        << true << true << "" << enter << yes << "old" << shutFolder;
+}
+
+void ReadingCardTest::save() {
+    QFETCH(bool, shut);
+    QFETCH(bool, oldFile);
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(int, reply);
+    QFETCH(QString, result);
+    QFETCH(QString, box);
+
+    const QStringList entries{"1987", "六月", "初一", "已时"};
+    Calculate(entries);
+    const TReadingCard card(ReadingOf(entries), form_->font());
+    const QString name = typed.isEmpty() ? card.FileName() : typed + QStringLiteral(".png");
+    const QString path = QDir(pictures_).filePath(name);
+    const QByteArray old("an old picture");
+    if (oldFile) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+        file.close();
+        // Only the folder stands in the way.
+        QVERIFY(file.setPermissions(file.permissions() | QFile::WriteGroup | QFile::WriteOther));
+    }
+    std::optional<TFolderShut> shutter;
+    if (shut) {
+        shutter.emplace(pictures_);
+        QVERIFY2(!QFile(QDir(pictures_).filePath(QStringLiteral("probe"))).open(QIODevice::WriteOnly),
+                 "the folder is still open to this process");
+    }
+    reply_ = static_cast<QMessageBox::StandardButton>(reply);
+
+    bool opened = false;
+    WhenModalOpens<QFileDialog>([&](QFileDialog* dialog) {
+        opened = true;
+        QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir(pictures_).canonicalPath());
+        auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(nameEdit != nullptr);
+        QCOMPARE(nameEdit->text(), card.FileName());
+        if (!typed.isEmpty()) {
+            TypeOver(nameEdit, typed);
+        }
+        QTest::keyClick(nameEdit, static_cast<Qt::Key>(key));
+        // Told not to replace, the dialog stays for another name.
+        if (reply == QMessageBox::No) {
+            QVERIFY(dialog->isVisible());
+            QTest::keyClick(nameEdit, Qt::Key_Escape);
+        }
+    });
+    form_->Comboday->setFocus();
+    const TListening listening;
+    QTest::keyClick(form_->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(opened);
+    QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+    shutter.reset();
+    QVERIFY(BackFromADialog());
+
+    // The question came from the file dialog, the failure from the window.
+    QStringList said;
+    for (const TSeenBox& seen : seenBoxes_) {
+        said << seen.objectName;
+    }
+    QStringList boxes;
+    if (reply != 0) {
+        boxes << QString();
+    }
+    if (!box.isEmpty()) {
+        boxes << QStringLiteral("SaveCardFailure");
+        QCOMPARE(seenBoxes_.constLast().title, QStringLiteral("保存图片"));
+        QVERIFY2(seenBoxes_.constLast().text.startsWith(box.arg(QDir::toNativeSeparators(pictures_))),
+                 qPrintable(seenBoxes_.constLast().text));
+    }
+    QCOMPARE(said, boxes);
+
+    QFile file(path);
+    QStringList files = QDir(pictures_).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    if (result == QLatin1String("none")) {
+        QCOMPARE(files, QStringList());
+    } else {
+        // No temporary left beside it.
+        QCOMPARE(files, QStringList{name});
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes, result == QLatin1String("card") ? card.Png() : old);
+        if (result == QLatin1String("card")) {
+            QCOMPARE(QImage::fromData(bytes, "PNG").size(), TReadingCard::kSize);
+        }
+    }
+    QTRY_COMPARE(TListening::Heard(), result == QLatin1String("card")
+                                          ? QStringList{QStringLiteral("图片已保存为 ") + name}
+                                          : QStringList{});
+}
+
+void ReadingCardTest::verseStaysSelectable() {
+    Calculate({"1941", "正月", "初一", "子时"});
+    QTest::keyClick(form_->windowHandle(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY(!ClipboardPng().isNull());
+    QCOMPARE(form_->Label5->textInteractionFlags(), Qt::TextSelectableByMouse);
+    // Ctrl+C on the selected verse still copies it as text, not as a picture.
+    form_->Label5->setSelection(0, static_cast<int>(form_->Label5->text().size()));
+    QTest::keyClick(form_->Label5, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), form_->Label5->text());
+    QVERIFY(ClipboardPng().isNull());
+}
+
+QTEST_MAIN(ReadingCardTest)
+#include "ReadingCardTest.moc"
