@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QtTest>
@@ -155,6 +156,21 @@ inline void TypeOver(QLineEdit* edit, const QString& text) {
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(edit, text);
+}
+
+// Hands every message box the program opens, once it is on screen, to
+// `answer`, which notes what it showed and closes it as a user would.
+inline void WatchMessageBoxes(QTimer& watcher, QObject* context, std::function<void(QMessageBox*)> answer) {
+    watcher.setInterval(5);
+    QObject::connect(&watcher, &QTimer::timeout, context, [answer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !IsShown(box) || box->property("seen").toBool()) {
+            return;
+        }
+        box->setProperty("seen", true);
+        answer(box);
+    });
+    watcher.start();
 }
 
 // Runs `act` on the next modal window of type T, once it is open. The

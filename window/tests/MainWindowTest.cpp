@@ -123,13 +123,7 @@ void MainWindowTest::initTestCase() {
 
     // Answers every modal box the window opens: notes what it showed, then
     // presses its first button as a user would.
-    boxWatcher_.setInterval(5);
-    connect(&boxWatcher_, &QTimer::timeout, this, [this] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !IsShown(box) || box->property("seen").toBool()) {
-            return;
-        }
-        box->setProperty("seen", true);
+    WatchMessageBoxes(boxWatcher_, this, [this](QMessageBox* box) {
         TSeenBox seen{box->windowTitle(), box->text(), {}, false, box->icon(), box->isModal()};
         for (QAbstractButton* button : box->buttons()) {
             seen.buttons << button->text();
@@ -138,7 +132,6 @@ void MainWindowTest::initTestCase() {
         seenBoxes_ << seen;
         QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
     });
-    boxWatcher_.start();
 }
 
 void MainWindowTest::init() {

@@ -213,19 +213,12 @@ void ReadingCardTest::initTestCase() {
 
     // Notes every message box and answers it: a question as `reply_` says,
     // anything else with its first button.
-    boxWatcher_.setInterval(5);
-    connect(&boxWatcher_, &QTimer::timeout, this, [this] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !IsShown(box) || box->property("seen").toBool()) {
-            return;
-        }
-        box->setProperty("seen", true);
+    WatchMessageBoxes(boxWatcher_, this, [this](QMessageBox* box) {
         seenBoxes_ << TSeenBox{box->windowTitle(), box->text() + QLatin1Char('\n') + box->informativeText(),
                                box->objectName()};
         QAbstractButton* button = box->button(reply_);
         QTest::mouseClick(button != nullptr ? button : box->buttons().value(0), Qt::LeftButton);
     });
-    boxWatcher_.start();
 }
 
 void ReadingCardTest::init() {
