@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts a Windows program with a window under Wine and checks it as a person
 # would see it: the window comes up with the given title and client size, is
-# drawn, and a close request (WM_CLOSE, as from the title bar) ends the
+# drawn (not one blank colour), and a close request (WM_CLOSE, as from the title bar) ends the
 # program with status 0. Runs inside tools/wine-run.sh --host, which provides
 # the X server and the Wine prefix.
 #
@@ -48,9 +48,19 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "${WIDTH}x${HEIGHT}" = "$size" ] || fail "window is ${WIDTH}x${HEIGHT}, expected $size"
 echo "client size ${WIDTH}x${HEIGHT}"
 
+# Drawn: the window's pixels are no longer all one colour.
+drawn=0
+for _ in $(seq 100); do
+    spread=$(import -window "$window" png:- 2>/dev/null | convert - -format '%[fx:standard_deviation]' info: 2>/dev/null || echo 0)
+    if [ "$spread" != 0 ]; then drawn=1; break; fi
+    sleep 0.1
+done
+[ "$drawn" -eq 1 ] || fail "the window stayed one blank colour for 10 s"
+echo "window drawn"
+
 if [ -n "$screenshot" ]; then
-    # Give the first frame time to land; the picture is for people to look at.
-    sleep 2
+    # The whole screen a moment after the first frame, for people to look at.
+    sleep 1
     import -window root "$screenshot"
     echo "screenshot: $screenshot"
 fi
