@@ -45,6 +45,10 @@ export WINEPREFIX
 # written to the user's desktop.
 export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
 export WINEDEBUG=${WINEDEBUG:--all}
+# Qt writes its messages and Qt Test its log to the debugger unless a console
+# is attached, and a program whose output goes to a pipe has none. Wine keeps
+# the host's QT_ variables from Windows programs; WINEQT_X reaches them as QT_X.
+export WINEQT_FORCE_STDERR_LOGGING=1
 # No session bus for Wine or Qt to find.
 export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
 
