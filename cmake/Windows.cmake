@@ -14,6 +14,18 @@ if(NOT EXISTS ${qt}/lib/cmake/Qt6/Qt6Config.cmake)
     message(FATAL_ERROR "No Qt for Windows in ${qt}: run setup/windows-qt.sh first.")
 endif()
 message(STATUS "Qt for Windows: ${qt}")
+# A build folder configured against an earlier Qt forgets where that one was.
+get_cmake_property(cached CACHE_VARIABLES)
+foreach(variable IN LISTS cached)
+    if(variable MATCHES "^Qt6.*_DIR$")
+        # The host tools' packages are Debian's and stay.
+        cmake_path(IS_PREFIX qt "${${variable}}" ours)
+        string(FIND "${${variable}}" "/usr/lib/x86_64-linux-gnu/cmake/" host)
+        if(NOT ours AND NOT host EQUAL 0)
+            unset(${variable} CACHE)
+        endif()
+    endif()
+endforeach()
 list(PREPEND CMAKE_FIND_ROOT_PATH ${qt})
 list(PREPEND CMAKE_PREFIX_PATH ${qt})
 # moc, rcc and uic are Debian's, of the same version.
