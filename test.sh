@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: once in the
 # normal build, once under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and a bounded libFuzzer run over the core.
+# a bounded libFuzzer run over the core, and the 64-bit Windows build with its
+# tests under Wine. The first run builds Qt for Windows into a cache
+# (setup/windows-qt.sh); later runs reuse it.
 set -euo pipefail
 cd "$(dirname "$0")"
 setup/ensure-packages.sh
-for preset in fuzz asan dev; do
+setup/windows-qt.sh >/dev/null
+for preset in fuzz asan dev windows; do
     cmake --preset "$preset"
     cmake --build --preset "$preset"
     ctest --preset "$preset"
