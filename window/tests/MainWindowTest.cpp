@@ -469,11 +469,7 @@ void MainWindowTest::typedEntries() {
     QFETCH(QString, text);
     QFETCH(QString, shown);
     QFETCH(QString, box);
-    const auto lists = ListsOf(*form_);
-    const std::array<int, 4> rows{46, 5, 0, 0};  // 1987 六月 初一 子时
-    for (std::size_t i = 0; i < lists.size(); ++i) {
-        Pick(lists[i], rows[i]);
-    }
+    FillLists(*form_, {"1987", "六月", "初一", "子时"});
     ClickButton1();
     const QString before = form_->Label5->text();
     QVERIFY(!before.isEmpty());
