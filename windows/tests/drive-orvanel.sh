@@ -18,6 +18,7 @@ if [ $# -ne 3 ]; then
 fi
 verses=$1 shots=$2 program=$3
 mkdir -p "$shots"
+rm -f "$shots"/*.png
 
 (cd "$(dirname "$program")" && exec "$WINE" "$program") &
 pid=$!
