@@ -86,3 +86,19 @@ function(orvanel_windows_deploy target)
         install(FILES ${styles} DESTINATION styles)
     endif()
 endfunction()
+
+# Puts Qt's own Simplified Chinese texts (standard buttons, edit menus) in a
+# translations folder beside a program, where it looks for them on Windows;
+# with INSTALL, in the install tree as well.
+set(ORVANEL_QT_CHINESE /usr/share/qt6/translations/qtbase_zh_CN.qm)
+function(orvanel_windows_translations target)
+    cmake_parse_arguments(PARSE_ARGV 1 deploy "INSTALL" "" "")
+    set(here $<TARGET_FILE_DIR:${target}>/translations)
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${here}
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ORVANEL_QT_CHINESE} ${here}
+        VERBATIM)
+    if(deploy_INSTALL)
+        install(FILES ${ORVANEL_QT_CHINESE} DESTINATION translations)
+    endif()
+endfunction()

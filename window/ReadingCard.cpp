@@ -32,9 +32,11 @@ QFont Face(const QFont& face, int pixelSize, bool bold = false) {
 // The verse's face first, the window's for any glyph it lacks.
 QFont VerseFace(const QFont& face, int pixelSize) {
     QFont font = Face(face, pixelSize);
-    QStringList families = face.families();
-    families.prepend(QLatin1String(TReadingCard::kVerseFamily));
-    font.setFamilies(families);
+    QStringList families;
+    for (const char* family : TReadingCard::kVerseFamilies) {
+        families << QLatin1String(family);
+    }
+    font.setFamilies(families + face.families());
     return font;
 }
 

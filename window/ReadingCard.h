@@ -46,8 +46,9 @@ struct TCardText {
 class TReadingCard {
 public:
     static constexpr QSize kSize{1080, 1440};
-    // The verse's face, where installed; the rest is set in `face`'s.
-    static constexpr const char* kVerseFamily = "Noto Serif CJK SC";
+    // The verse's serif faces, the first one installed: Noto's, else
+    // Windows' own; the rest is set in `face`'s.
+    static constexpr std::array<const char*, 2> kVerseFamilies{"Noto Serif CJK SC", "SimSun"};
 
     TReadingCard(const TReading& reading, const QFont& face);
 

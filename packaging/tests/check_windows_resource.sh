@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
-# Compiles the Windows resource script and reads the compiled version record
-# and icon back. Usage: WINDRES RC WORKDIR VERSION
+# Reads the version record and icon back from a Windows resource script,
+# compiled here, or from a built program, as Windows reads them from its file.
+# Usage: WINDRES (RC | PROGRAM.exe) WORKDIR VERSION
 set -euo pipefail
-windres=$1 rc=$2 work=$3 version=$4
+windres=$1 input=$2 work=$3 version=$4
 mkdir -p "$work"
-# The script includes nothing, so the host's preprocessor serves.
-"$windres" --preprocessor=cpp --preprocessor-arg=-P -i "$rc" -O coff -o "$work/orvanel.o"
-"$windres" --preprocessor=cpp --preprocessor-arg=-P -i "$rc" -O res -o "$work/orvanel.res"
-"$windres" -i "$work/orvanel.res" -J res -O rc -o "$work/decompiled.rc"
+if [[ $input == *.exe ]]; then
+    # A 64-bit program with a window and no console.
+    kind=$(file -b "$input")
+    [[ $kind == "PE32+ executable (GUI) x86-64"* ]] || { echo "FAIL: $input is a $kind"; exit 1; }
+    "$windres" -i "$input" -J coff -O rc -o "$work/decompiled.rc"
+else
+    # The script includes nothing, so the host's preprocessor serves.
+    "$windres" --preprocessor=cpp --preprocessor-arg=-P -i "$input" -O coff -o "$work/orvanel.o"
+    "$windres" --preprocessor=cpp --preprocessor-arg=-P -i "$input" -O res -o "$work/orvanel.res"
+    "$windres" -i "$work/orvanel.res" -J res -O rc -o "$work/decompiled.rc"
+fi
 
 commas=${version//./, }
 fail() { echo "FAIL: $*"; cat "$work/decompiled.rc"; exit 1; }
@@ -22,4 +30,4 @@ grep -qi 'BLOCK "080403a8"' "$work/decompiled.rc" || fail "no Chinese (PRC), cod
 grep -q "VALUE \"FileVersion\", \"${version}\"" "$work/decompiled.rc" || fail "FileVersion text"
 grep -q "VALUE \"ProductVersion\", \"${version}\"" "$work/decompiled.rc" || fail "ProductVersion text"
 grep -q 'VALUE "Translation", 0x804, 936' "$work/decompiled.rc" || fail "translation 0x804/936"
-echo "resource compiled: MAINICON, version $version, Chinese (PRC) / 936"
+echo "$(basename "$input"): MAINICON, version $version, Chinese (PRC) / 936"

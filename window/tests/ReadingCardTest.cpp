@@ -24,8 +24,12 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <QStandardPaths>
+
+#ifndef Q_OS_WIN
 #include <sys/fsuid.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <memory>
@@ -113,6 +117,7 @@ void CheckVerse(const TReadingCard& card, const QImage& image, const QString& ve
     QCOMPARE(joined, verse);
 }
 
+#ifndef Q_OS_WIN
 // Holds a folder shut to the test's own process. Root passes every
 // permission check, so while this lives the file system takes the process
 // for nobody as well.
@@ -142,6 +147,19 @@ private:
     static constexpr unsigned kNobody = 65534;
     QString folder_;
 };
+#endif
+
+// What a save may have left in the Pictures folder: the card under its own
+// name or a typed one, or a temporary beside it. Elsewhere the folder is the
+// test's own; Windows keeps the person's pictures there too.
+QStringList SavedFiles(const QString& pictures) {
+#ifdef Q_OS_WIN
+    const QStringList names{QStringLiteral("称骨*"), QStringLiteral("reading*")};
+#else
+    const QStringList names;
+#endif
+    return QDir(pictures).entryList(names, QDir::Files | QDir::Hidden | QDir::System);
+}
 
 }  // namespace
 
@@ -199,6 +217,11 @@ private:
 
 void ReadingCardTest::initTestCase() {
     PrepareApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+#ifdef Q_OS_WIN
+    // Windows' own file dialog takes no synthetic keys; Qt's, which the test
+    // drives, runs the same save.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+#endif
     // A home of the test's own, with no folder settings: Pictures is
     // $HOME/Pictures.
     QVERIFY(home_.isValid());
@@ -206,9 +229,15 @@ void ReadingCardTest::initTestCase() {
     QVERIFY(QFile::setPermissions(home_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                     QFile::ReadGroup | QFile::ExeGroup |
                                                     QFile::ReadOther | QFile::ExeOther));
+#ifdef Q_OS_WIN
+    // Windows keeps the folder's place in the profile, not in the environment.
+    pictures_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QVERIFY(!pictures_.isEmpty());
+#else
     qputenv("HOME", QFile::encodeName(home_.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath(QStringLiteral(".config"))));
     pictures_ = home_.filePath(QStringLiteral("Pictures"));
+#endif
     QVERIFY(QDir().mkpath(pictures_));
 
     // Notes every message box and answers it: a question as `reply_` says,
@@ -225,8 +254,9 @@ void ReadingCardTest::init() {
     form_ = std::make_unique<TForm1>();
     QVERIFY(ShowAndActivate(*form_));
     seenBoxes_.clear();
-    QDir(pictures_).removeRecursively();
-    QVERIFY(QDir().mkpath(pictures_));
+    for (const QString& saved : SavedFiles(pictures_)) {
+        QVERIFY(QDir(pictures_).remove(saved));
+    }
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
 }
 
@@ -511,6 +541,11 @@ void ReadingCardTest::save() {
     QFETCH(int, reply);
     QFETCH(QString, result);
     QFETCH(QString, box);
+#ifdef Q_OS_WIN
+    if (shut) {
+        QSKIP("Windows shuts a folder by its access list, which Wine does not enforce.");
+    }
+#endif
 
     const QStringList entries{"1987", "六月", "初一", "已时"};
     Calculate(entries);
@@ -526,12 +561,14 @@ void ReadingCardTest::save() {
         // Only the folder stands in the way.
         QVERIFY(file.setPermissions(file.permissions() | QFile::WriteGroup | QFile::WriteOther));
     }
+#ifndef Q_OS_WIN
     std::optional<TFolderShut> shutter;
     if (shut) {
         shutter.emplace(pictures_);
         QVERIFY2(!QFile(QDir(pictures_).filePath(QStringLiteral("probe"))).open(QIODevice::WriteOnly),
                  "the folder is still open to this process");
     }
+#endif
     reply_ = static_cast<QMessageBox::StandardButton>(reply);
 
     bool opened = false;
@@ -556,7 +593,9 @@ void ReadingCardTest::save() {
     QTest::keyClick(form_->windowHandle(), Qt::Key_S, Qt::ControlModifier);
     QTRY_VERIFY(opened);
     QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+#ifndef Q_OS_WIN
     shutter.reset();
+#endif
     QVERIFY(BackFromADialog());
 
     // The question came from the file dialog, the failure from the window.
@@ -577,7 +616,7 @@ void ReadingCardTest::save() {
     QCOMPARE(said, boxes);
 
     QFile file(path);
-    QStringList files = QDir(pictures_).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QStringList files = SavedFiles(pictures_);
     if (result == QLatin1String("none")) {
         QCOMPARE(files, QStringList());
     } else {
