@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The installer under Wine, in a Wine prefix of its own made afresh: a silent
-# install puts under Program Files exactly what the portable zip holds and an
+# The installer under Wine, in a Wine prefix of its own made afresh: it
+# speaks Chinese in a Chinese locale; a silent install puts under Program Files exactly what the portable zip holds and an
 # uninstaller, a Start-menu entry for the program and an entry in the
 # installed programs; the installed program starts and shows its window; a
 # silent uninstall then leaves no file, shortcut or registry key behind.
@@ -20,6 +20,29 @@ uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvanel'
 # Every file of the prefix but Wine's own temporary and log files.
 files() { (cd "$drive" && find . ! -path './windows/*' ! -ipath '*/temp/*' | sort); }
 files >"$prefix.before"
+
+# On a Chinese Windows the installer speaks Chinese (its pages come from
+# NSIS's own Simplified Chinese texts); it is stopped at its first page.
+LC_ALL=zh_CN.UTF-8 "$WINE" "$installer" &
+pid=$!
+# Titles compared as text: xdotool's pattern does not match Chinese.
+titled() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '^Orvanel' 2>/dev/null); do
+        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && return 0
+    done
+    return 1
+}
+shown=0
+for _ in $(seq 300); do
+    titled 'Orvanel 安装' && { shown=1; break; }
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+"$WINE" taskkill /im "$(basename "$installer")" /f >/dev/null 2>&1 || true
+wait "$pid" || true
+[ "$shown" -eq 1 ] || fail "no installer window titled 'Orvanel 安装' in a Chinese locale"
+echo "in a Chinese locale the installer is titled 'Orvanel 安装'"
 
 "$WINE" "$installer" /S || fail "the silent install ended with status $?"
 echo "installed"
