@@ -3,11 +3,15 @@
 # server, and exits with the program's status. CMake uses it as the emulator
 # for Windows builds, so the Windows tests run as ordinary CTest tests.
 #
-#   tools/wine-run.sh --prefix DIR [--path WINDIR]... PROGRAM.exe [ARGS...]
+#   tools/wine-run.sh --prefix DIR [--path WINDIR]... [--unmanaged] PROGRAM.exe [ARGS...]
 #   tools/wine-run.sh --prefix DIR [--path WINDIR]... --host COMMAND [ARGS...]
 #
 # --prefix   the Wine prefix, made on first use (that takes a few seconds)
 # --path     a Linux folder Windows looks in for DLLs (WINEPATH), repeatable
+# --unmanaged  the program's windows are Wine's alone, not handed to an X
+#            window manager: with none on the private server, Wine waits in
+#            vain for one at every window shown or hidden, seconds per test
+#            function in a window test
 # --host     run a Linux command instead, with DISPLAY, WINEPREFIX, WINEPATH
 #            and WINE (the loader) set, for scripts that drive a program
 #
@@ -17,18 +21,19 @@
 # program still gets cleaned up after.
 set -euo pipefail
 
-prefix='' paths=() host=0
+prefix='' paths=() host=0 unmanaged=0
 while [ $# -gt 0 ]; do
     case $1 in
         --prefix) prefix=$2; shift 2 ;;
         --path) paths+=("$(cd "$2" && pwd)"); shift 2 ;;
+        --unmanaged) unmanaged=1; shift ;;
         --host) host=1; shift; break ;;
         --) shift; break ;;
         *) break ;;
     esac
 done
 if [ -z "$prefix" ] || [ $# -eq 0 ]; then
-    echo "usage: $0 --prefix DIR [--path DIR]... (PROGRAM.exe | --host COMMAND) [ARGS...]" >&2
+    echo "usage: $0 --prefix DIR [--path DIR]... ([--unmanaged] PROGRAM.exe | --host COMMAND) [ARGS...]" >&2
     exit 2
 fi
 
@@ -89,6 +94,11 @@ for path in "${paths[@]}"; do
     winepath+="${winepath:+;}Z:${path//\//\\}"
 done
 export WINEPATH=$winepath
+
+if [ "$unmanaged" -eq 1 ]; then
+    "$WINE" reg add "HKCU\\Software\\Wine\\AppDefaults\\$(basename "$1")\\X11 Driver" \
+        /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+fi
 
 status=0
 if [ "$host" -eq 1 ]; then
