@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The installer under Wine, in a Wine prefix of its own made afresh: it
-# speaks Chinese in a Chinese locale; a silent install puts under Program Files exactly what the portable zip holds and an
-# uninstaller, a Start-menu entry for the program and an entry in the
-# installed programs; the installed program starts and shows its window; a
-# silent uninstall then leaves no file, shortcut or registry key behind.
+# speaks Chinese in a Chinese locale; a silent install puts under Program
+# Files exactly what the portable zip holds and an uninstaller, a Start-menu
+# entry for the program and an entry in the installed programs; the installed
+# program starts and shows its window; a silent uninstall then leaves no
+# file, shortcut or registry key behind.
 # Usage: PREFIX INSTALLER.exe ZIP PROGRAM.exe TITLE WxH VERSION
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
