@@ -2,6 +2,19 @@
 # tree: a portable zip, whose one folder runs where it is unpacked, and an
 # installer for all users under Program Files with a Start-menu entry, an
 # entry in the installed programs and an uninstaller.
+
+# Debian's MinGW runtime and the cached Qt carry debug sections and symbol
+# tables that nothing reads at run time (the C++ runtime is 24 MB with them,
+# 2 without): the install tree, and so the packages, leave them out. Only
+# what this project installs is stripped, wherever the tree goes.
+install(CODE "set(strip \"${CMAKE_STRIP}\")")
+install(CODE [[
+    set(binaries ${CMAKE_INSTALL_MANIFEST_FILES})
+    list(FILTER binaries INCLUDE REGEX "\\.(dll|exe)$")
+    list(TRANSFORM binaries PREPEND "$ENV{DESTDIR}")
+    execute_process(COMMAND "${strip}" --strip-unneeded ${binaries} COMMAND_ERROR_IS_FATAL ANY)
+]])
+
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME Orvanel)
 set(CPACK_PACKAGE_VENDOR Orvanel)
