@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The portable zip, unpacked into a fresh folder: one folder inside, holding
 # the program and exactly what it needs (every DLL imported is there or part
-# of Windows, nothing else is), and the program starts from there and shows
+# of Windows, nothing else is), stripped, and the program starts from there and shows
 # its window. Runs inside tools/wine-run.sh --host.
 # Usage: ZIP WORKDIR PROGRAM.exe TITLE WxH
 set -euo pipefail
@@ -30,5 +30,12 @@ found=$(cd "$folder" && find . -mindepth 2 -type f | sed 's|^\./||' | sort)
     { echo "FAIL: the subfolders hold (<) rather than (>):"; diff <(echo "$found") <(echo "$expected"); exit 1; }
 stray=$(cd "$folder" && find . -maxdepth 1 -type f ! -iname '*.dll' ! -name "$program" | sed 's|^\./||')
 [ -z "$stray" ] || { echo "FAIL: not needed by the program:"; echo "$stray"; exit 1; }
+
+# Stripped: no debug sections left for the download to carry.
+while IFS= read -r -d '' binary; do
+    ! x86_64-w64-mingw32-objdump -h "$binary" | grep -q ' \.debug_' ||
+        { echo "FAIL: ${binary#"$folder"/} still has debug sections"; exit 1; }
+done < <(find "$folder" -iname '*.dll' -print0 -o -iname '*.exe' -print0)
+echo "no debug sections"
 
 "$tools/wine-window.sh" --title "$title" --size "$size" "$folder/$program"
