@@ -87,6 +87,16 @@ if [ ! -f "$WINEPREFIX/.orvanel-ready" ]; then
     "$WINESERVER" -w
     touch "$WINEPREFIX/.orvanel-ready"
 fi
+if [ ! -f "$WINEPREFIX/.orvanel-shell-font" ]; then
+    # Windows in Simplified Chinese sets dialogs, and Qt's default font, in
+    # SimSun through the name MS Shell Dlg. Wine has no Windows fonts and maps
+    # that name to the first host face it finds, here a maths face that draws
+    # no text at all: the host's Simplified Chinese face stands in.
+    "$WINE" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+        /v 'MS Shell Dlg' /t REG_SZ /d 'Noto Sans CJK SC' /f >/dev/null 2>&1
+    "$WINESERVER" -w
+    touch "$WINEPREFIX/.orvanel-shell-font"
+fi
 
 # Wine's drive Z: is the Linux root.
 winepath=''

@@ -59,6 +59,13 @@ copied_field() {
     xclip -o -selection clipboard 2>/dev/null || true
 }
 
+# Dark pixels in a part of the screen: text drawn there, where a placeholder
+# or an empty field has none.
+ink() {
+    import -window root -crop "$3x$4+$1+$2" png:- 2>/dev/null |
+        convert - -colorspace Gray -threshold 45% -format '%[fx:round(w*h*(1-mean))]' info:
+}
+
 expect_field() {
     local got
     got=$(copied_field)
@@ -127,7 +134,14 @@ eval "$(xdotool getwindowgeometry --shell --prefix DIALOG_ "$dialog")"
 xdotool mousemove "$((DIALOG_X + DIALOG_WIDTH / 2))" "$((DIALOG_Y + 2))"
 sleep 0.3
 keys ctrl+a
+# Inside the date field, on the dialog's first row, clear of its frame.
+field=("$((DIALOG_X + DIALOG_WIDTH * 18 / 100 + 3))" "$((DIALOG_Y + 15))" 200 13)
+before=$(ink "${field[@]}")
 xdotool type --delay 80 1988-07-15
+sleep 0.5
+after=$(ink "${field[@]}")
+[ "$after" -gt $((before + 20)) ] || fail "the typed date is not drawn ($before dark pixels before typing, $after after)"
+echo "typed date drawn ($before dark pixels before, $after after)"
 keys Tab
 xdotool type --delay 80 11:30
 sleep 1
