@@ -54,32 +54,5 @@ for run in 1 2 3; do
         "Orvanel floor" "$bin/bench/bare_window_default_font" |
         tail -n +4 >"$bin/startup-$run.txt"
 done
-/usr/bin/python3 - "$bin"/startup-{1,2,3}.txt <<'PY'
-import statistics, sys
-# map_clock's columns for each program: map ms, frame ms, map KiB, frame KiB.
-programs = ["orvanel", "floor, same fonts", "floor, default font"]
-measures = ["map ms", "frame ms", "map MiB", "frame MiB"]
-scale = [1, 1, 1 / 1024, 1 / 1024]
-ratios = {(floor, m): [] for floor in (1, 2) for m in range(4)}
-print(f"  {'':24}" + "".join(f"{m:>11}" for m in measures))
-for run, path in enumerate(sys.argv[1:], 1):
-    rows = [[float(v) for v in line.split()] for line in open(path) if line.strip()]
-    value = lambda row, p, m: row[4 * p + m]
-    print(f"  run {run}, medians of {len(rows)} rounds")
-    for p, name in enumerate(programs):
-        cells = [statistics.median(value(r, p, m) for r in rows) * scale[m] for m in range(4)]
-        print(f"    {name:22}" + "".join(f"{c:11.1f}" for c in cells))
-    for floor in (1, 2):
-        cells = []
-        for m in range(4):
-            ratio = statistics.median(value(r, 0, m) / value(r, floor, m) for r in rows)
-            ratios[floor, m].append(ratio)
-            cells.append(ratio)
-        print(f"    {'x ' + programs[floor]:22}" + "".join(f"{c:11.3f}" for c in cells))
-print("  orvanel against each floor: median of the three runs' median pairwise ratios")
-print(f"  {'(lowest-highest)':24}{programs[1]:>24}{programs[2]:>24}")
-for m, name in enumerate(measures):
-    cells = [f"{statistics.median(ratios[f, m]):.3f} ({min(ratios[f, m]):.3f}-{max(ratios[f, m]):.3f})"
-             for f in (1, 2)]
-    print(f"    {name:22}" + "".join(f"{c:>24}" for c in cells))
-PY
+/usr/bin/python3 bench/startup_figures.py \
+    --programs orvanel "floor, same fonts" "floor, default font" -- "$bin"/startup-{1,2,3}.txt

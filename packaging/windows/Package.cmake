@@ -1,0 +1,48 @@
+# The Windows packages, made by `cpack --preset windows` from the install
+# tree: a portable zip, whose one folder runs where it is unpacked, and an
+# installer for all users under Program Files with a Start-menu entry, an
+# entry in the installed programs and an uninstaller.
+
+# Debian's MinGW runtime and the cached Qt carry debug sections and symbol
+# tables that nothing reads at run time (the C++ runtime is 24 MB with them,
+# 2 without): the install tree, and so the packages, leave them out. Only
+# what this project installs is stripped, wherever the tree goes.
+install(CODE "set(strip \"${CMAKE_STRIP}\")")
+install(CODE [[
+    set(binaries ${CMAKE_INSTALL_MANIFEST_FILES})
+    list(FILTER binaries INCLUDE REGEX "\\.(dll|exe)$")
+    list(TRANSFORM binaries PREPEND "$ENV{DESTDIR}")
+    execute_process(COMMAND "${strip}" --strip-unneeded ${binaries} COMMAND_ERROR_IS_FATAL ANY)
+]])
+
+set(CPACK_GENERATOR ZIP NSIS)
+set(CPACK_PACKAGE_NAME Orvanel)
+set(CPACK_PACKAGE_VENDOR Orvanel)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Tells a traditional verse from the hour of birth")
+set(CPACK_PACKAGE_FILE_NAME Orvanel-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Orvanel)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Orvanel)
+# The program at the top of its folder, beside its DLLs, as Windows finds them.
+set(CPACK_PACKAGE_EXECUTABLES orvanel Orvanel)
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+# A 64-bit installer, in Unicode, for a 64-bit program: it writes to the
+# 64-bit registry and Program Files without redirection, and its pages speak
+# the system's language, Simplified Chinese included.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+set(CPACK_NSIS_PACKAGE_NAME Orvanel)
+set(CPACK_NSIS_DISPLAY_NAME Orvanel)
+set(CPACK_NSIS_CONTACT "dev@orvanel.org")
+set(CPACK_NSIS_MUI_ICON ${ORVANEL_ICO})
+set(CPACK_NSIS_MUI_UNIICON ${ORVANEL_ICO})
+set(CPACK_NSIS_INSTALLED_ICON_NAME orvanel.exe)
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+# The installer keeps its folder under Software\VENDOR\KEY, and CPack's
+# uninstaller removes the key but not the vendor's key above it.
+set(CPACK_NSIS_DELETE_ICONS_EXTRA "DeleteRegKey /ifempty SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\"")
+# No licence was ever shown by the program; CPack would otherwise show its own.
+set(CPACK_NSIS_IGNORE_LICENSE_PAGE ON)
+set(CPACK_VERBATIM_VARIABLES ON)
+include(CPack)
