@@ -7,6 +7,7 @@
 #
 #   wine-window.sh --title TITLE --size WxH [--screenshot FILE.png] PROGRAM.exe [ARGS...]
 set -euo pipefail
+. "$(dirname "$0")/wine-close.sh"
 
 title='' size='' screenshot=''
 while [ $# -gt 0 ]; do
@@ -65,13 +66,4 @@ if [ -n "$screenshot" ]; then
     echo "screenshot: $screenshot"
 fi
 
-"$WINE" taskkill /im "$image" >/dev/null 2>&1 || fail "taskkill could not ask $image to close"
-for _ in $(seq 300); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "$image still runs 30 s after being asked to close"
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "$image ended with status $status"
-echo "$image closed with status 0"
+close_cleanly "$image" "$pid"

@@ -10,6 +10,7 @@
 # verses, whole. Screenshots of the window with a verse, of the warning box
 # and of the birth dialog are left in SHOTS_DIR for people to look at.
 set -euo pipefail
+. "$(dirname "$0")/../../tools/wine-close.sh"
 
 : "${WINE:?run inside tools/wine-run.sh --host}" "${DISPLAY:?}"
 if [ $# -ne 3 ]; then
@@ -22,6 +23,15 @@ rm -f "$shots"/*.png
 
 (cd "$(dirname "$program")" && exec "$WINE" "$program") &
 pid=$!
+# Waits up to 5 s for the window titled $1 to go; fails with $2 if it stays.
+wait_gone() {
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "$2"
+}
+
 fail() {
     echo "FAIL: $*" >&2
     import -window root "$shots/failure.png" 2>/dev/null || true
@@ -117,11 +127,7 @@ import -window root "$shots/warning.png"
 eval "$(xdotool getwindowgeometry --shell --prefix BOX_ "$warning")"
 xdotool mousemove "$((BOX_X + BOX_WIDTH / 2))" "$((BOX_Y + 10))"
 keys Return
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^警告$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name '^警告$' >/dev/null 2>&1 && fail "the warning box stays after Return"
+wait_gone 警告 "the warning box stays after Return"
 echo "warning box closed"
 
 # The birth dialog: a Gregorian date and clock time in the summer China's
@@ -148,23 +154,10 @@ xdotool type --delay 80 11:30
 sleep 1
 import -window root "$shots/dialog.png"
 keys Return
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^按公历生日填写$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name '^按公历生日填写$' >/dev/null 2>&1 && fail "the dialog stays after Return"
+wait_gone 按公历生日填写 "the dialog stays after Return"
 for entry in 90:1988 216:六月 336:初二 460:已时; do
     click "${entry%%:*}" 26
     expect_field "list at x=${entry%%:*} after the dialog" "${entry#*:}"
 done
 
-"$WINE" taskkill /im "$(basename "$program")" >/dev/null 2>&1 || fail "taskkill could not ask the program to close"
-for _ in $(seq 300); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program still runs 30 s after being asked to close"
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
-echo "orvanel.exe closed with status 0"
+close_cleanly "$(basename "$program")" "$pid"
