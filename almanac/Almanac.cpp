@@ -1,6 +1,7 @@
 #include "Almanac.h"
 
 #include "LunarYears.h"
+#include "YearCycle.h"
 
 #include <algorithm>
 #include <chrono>
@@ -54,8 +55,8 @@ constexpr TCalendarYears kCalendarYears{
     static_cast<int>(year_month_day{kFirstDay - days{1}}.year()) + 1,
     static_cast<int>(year_month_day{kEndDay}.year()) - 1,
 };
-// The lists need 1941 to 2000 and the day after a last evening of 2000.
-static_assert(kCalendarYears.first <= 1941 && kCalendarYears.last >= 2001);
+// The year list takes every lunar year the table holds, and no other.
+static_assert(kLunarYears.front().year == kTypedYears.first && kLunarYears.back().year == kTypedYears.last);
 
 }  // namespace
 

@@ -40,11 +40,12 @@ TBirthConversion ConvertBirth(std::string_view dateText, std::string_view timeTe
     if (!lunar) {
         return refuse(TBirthRefusal::OutsideCalendar);
     }
-    answer.lunar = *lunar;
+    // Every lunar year of the calendar has its row (Almanac.cpp).
     answer.rows = BirthRows(*lunar, PeriodOfClock(time.hour));
     if (!answer.rows) {
-        return refuse(TBirthRefusal::OutsideYearList);
+        return refuse(TBirthRefusal::OutsideCalendar);
     }
+    answer.lunar = *lunar;
     return answer;
 }
 

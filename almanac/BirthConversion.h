@@ -27,7 +27,6 @@ enum class TBirthRefusal {
     SkippedClock,     // summer time began and the clocks jumped over that time
     DoubledClock,     // summer time ended and the clocks showed that time twice
     OutsideCalendar,  // a day the lunar table does not cover (see CalendarYears)
-    OutsideYearList,  // a lunar year that is not among the list's: `lunar.year`
 };
 
 // What a person is told besides the entries.
@@ -45,8 +44,8 @@ struct TBirthConversion {
     // Once both texts are read: the clock against standard time. Anything but
     // Standard means the choice of standard time mattered.
     std::optional<TClockReading> clock;
-    // With rows, and for OutsideYearList: the lunar date of the birth; a leap
-    // month counts as the month it repeats.
+    // With rows: the lunar date of the birth; a leap month counts as the
+    // month it repeats.
     TLunarDate lunar;
     // With rows: whether summer time moved the clock, and the 子时 rule used.
     bool summerTime = false;

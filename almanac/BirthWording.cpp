@@ -127,10 +127,6 @@ std::string RefusalLine(const TBirthConversion& answer) {
         case TBirthRefusal::OutsideCalendar:
             return "只能换算公历 " + Number(CalendarYears().first) + " 至 " +
                    Number(CalendarYears().last) + " 年的日期。";
-        case TBirthRefusal::OutsideYearList:
-            return "农历 " + Number(answer.lunar.year) + " 年不在年份列表（" +
-                   std::string(YearTable.front()[column::Name]) + " 至 " +
-                   std::string(YearTable.back()[column::Name]) + "）中，无法填写。";
         case TBirthRefusal::None:
             break;
     }
@@ -149,7 +145,7 @@ TBirthWording WordBirth(const TBirthConversion& answer, std::string_view timeTex
     const TClockTime typedTime = answer.time.time.value_or(TClockTime{});
     const TBirthRows& rows = *answer.rows;
     const std::string month(MonthTable[rows.month][column::Name]);
-    wording.line = "农历：" + std::string(YearTable[rows.year][column::Name]) + "年 " +
+    wording.line = "农历：" + Number(rows.lunarYear) + "年 " +
                    (answer.lunar.leap ? "闰" : "") + month + " " +
                    std::string(DayTable[rows.day][column::Name]) + " " +
                    std::string(HourTable[rows.hour][column::Name]);

@@ -5,8 +5,10 @@
 #include "BirthConversion.h"
 #include "ConstUnits.h"
 #include "EntryVariants.h"
+#include "Reading.h"
 #include "Reckoning.h"
 #include "TypedBirth.h"
+#include "YearCycle.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -17,6 +19,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <variant>
 #include <vector>
 
 using namespace orvanel;
@@ -222,6 +225,61 @@ void CheckRecognised(std::string_view text, TWeightKind kind, const TTextTable<R
     Require(TrimWhiteSpace(stripped) == stripped && stripped.size() <= Trim(text).size());
 }
 
+// The list's year at the same place in the cycle of sixty, worked out here
+// apart from the core's own reckoning.
+int ListYearOf(int year) {
+    const int first = NumberValue(YearTable.front()[column::Name]);
+    return first + ((year - first) % 60 + 60) % 60;
+}
+
+template <std::size_t Rows, std::size_t Columns>
+std::string_view NameIn(const TTextTable<Rows, Columns>& table, std::size_t row) {
+    Require(row < Rows);
+    return table[row][column::Name];
+}
+
+// The four lists read as one: a reading of exactly what RecogniseEntry names,
+// or a year of the calendar in digits counting as the list's year at its
+// place in the cycle; or one refusal, of the first list that has one.
+void CheckReading(const std::array<std::string, 4>& texts) {
+    const TReadingAnswer answer = ReadEntries({texts[0], texts[1], texts[2], texts[3]});
+    if (const auto* refusal = std::get_if<TEntryRefusal>(&answer)) {
+        const bool anyEmpty = std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.empty(); });
+        Require((refusal->reason == TRefusalReason::Empty) == anyEmpty);
+        Require(refusal->reason == TRefusalReason::Empty || !RecogniseEntry(texts[refusal->list], refusal->list));
+        Require((refusal->reason == TRefusalReason::OnlySpaces) ==
+                (!anyEmpty && TrimWhiteSpace(texts[refusal->list]).empty()));
+        const bool yearReason = refusal->reason == TRefusalReason::YearOutsideCalendar ||
+                                refusal->reason == TRefusalReason::YearTooLong ||
+                                refusal->reason == TRefusalReason::TwoDigitYear;
+        Require(!yearReason || refusal->list == wkYear);
+        Require(!RefusalText(*refusal).empty());
+        return;
+    }
+    const auto& reading = std::get<TEntryReading>(answer);
+    const std::array<std::string_view, 4> rowNames{NameIn(YearTable, reading.rows[0]), NameIn(MonthTable, reading.rows[1]),
+                                                   NameIn(DayTable, reading.rows[2]), NameIn(HourTable, reading.rows[3])};
+    for (std::size_t i = 1; i < 4; ++i) {
+        Require(RecogniseEntry(texts[i], static_cast<TWeightKind>(i)) == reading.rows[i]);
+        Require(reading.names[i] == rowNames[i]);
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        Require(reading.weights[i] == GetWeight(rowNames[i], static_cast<TWeightKind>(i)));
+    }
+    if (RecogniseEntry(texts[0], wkYear)) {
+        Require(reading.names[0] == rowNames[0]);
+    } else {
+        Require(reading.names[0].size() == 4 && reading.names[0] != rowNames[0]);
+        Require(std::all_of(reading.names[0].begin(), reading.names[0].end(), [](char c) { return c >= '0' && c <= '9'; }));
+        Require(TypedYearDigits(texts[0]) == reading.names[0]);
+    }
+    Require(std::to_string(reading.year) == reading.names[0]);
+    Require(reading.year >= kTypedYears.first && reading.year <= kTypedYears.last);
+    Require(std::to_string(ListYearOf(reading.year)) == rowNames[0]);
+    Require(reading.score == reading.weights[0] + reading.weights[1] + reading.weights[2] + reading.weights[3]);
+    Require(FindVerse(reading.score) == reading.verse);
+}
+
 bool SameAnswer(const TBirthConversion& a, const TBirthConversion& b) {
     return a.refusal == b.refusal && a.rows == b.rows && a.date.date == b.date.date &&
            a.date.refusal == b.date.refusal && a.date.typed == b.date.typed && a.time.time == b.time.time &&
@@ -252,7 +310,20 @@ void CheckConversion(std::string_view text) {
                 const TBirthRows& rows = *answer.rows;
                 Require(rows.year < YearTable.size() && rows.month < MonthTable.size() && rows.day < DayTable.size() &&
                         rows.hour < HourTable.size());
-                Require(YearTable[rows.year][column::Name] == std::to_string(answer.lunar.year));
+                // The year list gets the lunar year itself, and counts it as
+                // the list's year at the same place in the cycle; the four
+                // texts the lists get read back as the same rows.
+                Require(rows.lunarYear == answer.lunar.year);
+                Require(YearTable[rows.year][column::Name] == std::to_string(ListYearOf(answer.lunar.year)));
+                const std::string yearText = std::to_string(rows.lunarYear);
+                const TReadingAnswer filled = ReadEntries({yearText, MonthTable[rows.month][column::Name],
+                                                           DayTable[rows.day][column::Name],
+                                                           HourTable[rows.hour][column::Name]});
+                const auto* reading = std::get_if<TEntryReading>(&filled);
+                Require(reading != nullptr && reading->names[wkYear] == yearText && reading->rows[wkYear] == rows.year &&
+                        reading->rows[wkMonth] == rows.month && reading->rows[wkDay] == rows.day &&
+                        reading->rows[wkHour] == rows.hour);
+                Require(reading->weights[wkYear] == GetWeight(std::to_string(ListYearOf(answer.lunar.year)), wkYear));
                 Require(static_cast<std::size_t>(answer.lunar.month - 1) == rows.month &&
                         static_cast<std::size_t>(answer.lunar.day - 1) == rows.day);
                 // The lunar date of the date typed, of the day before (summer
@@ -268,13 +339,12 @@ void CheckConversion(std::string_view text) {
                 Require(answer.lateNight == TLateNight::No || rows.hour == 0);
                 Require(!answer.summerTime || answer.clock->kind == TClockKind::Summer);
             }
-            // Read texts inside the calendar are refused only by the year list
-            // or the clock, and the clock only when the time is not standard.
+            // Read texts inside the calendar are refused only by the clock,
+            // and only when the time is not standard: every year is filled.
             if (answer.date.date && answer.time.time && InsideCalendar(*answer.date.date)) {
                 const bool clockRefusal =
                     answer.refusal == TBirthRefusal::SkippedClock || answer.refusal == TBirthRefusal::DoubledClock;
-                Require(answer.refusal == TBirthRefusal::None || answer.refusal == TBirthRefusal::OutsideYearList ||
-                        clockRefusal);
+                Require(answer.refusal == TBirthRefusal::None || clockRefusal);
                 Require(!(standardTime && clockRefusal));
             }
         }
@@ -311,6 +381,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckRecognised(texts[wkMonth], wkMonth, MonthTable);
     CheckRecognised(texts[wkDay], wkDay, DayTable);
     CheckRecognised(texts[wkHour], wkHour, HourTable);
+    CheckReading(texts);
     if (strayKind < wkYear || strayKind > wkHour) {
         Require(GetWeight(trimmed[0], static_cast<TWeightKind>(strayKind)) == 0);
     }

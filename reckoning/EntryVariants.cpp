@@ -195,6 +195,14 @@ std::string YearDigits(std::string_view text) {
     return digits;
 }
 
+// "1987年" and "一九八七年" name the year as plainly as "1987".
+std::string YearWritten(std::string_view folded) {
+    if (folded.ends_with("年")) {
+        folded.remove_suffix(std::string_view("年").size());
+    }
+    return YearDigits(folded);
+}
+
 }  // namespace
 
 std::span<const TEntryVariant> EntryVariants() noexcept {
@@ -213,6 +221,19 @@ std::string_view TrimWhiteSpace(std::string_view text) noexcept {
     return text;
 }
 
+std::optional<std::string> TypedYearDigits(std::string_view text) {
+    const std::optional<std::string> folded = Folded(TrimWhiteSpace(text));
+    if (!folded) {
+        return std::nullopt;
+    }
+    std::string digits = YearWritten(*folded);
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isDigit)) {
+        return std::nullopt;
+    }
+    return digits;
+}
+
 std::optional<std::size_t> RecogniseEntry(std::string_view text, TWeightKind kind) {
     const std::optional<std::string> folded = Folded(TrimWhiteSpace(text));
     if (!folded || folded->empty()) {
@@ -221,11 +242,7 @@ std::optional<std::size_t> RecogniseEntry(std::string_view text, TWeightKind kin
     std::string_view written = *folded;
     std::string year;
     if (kind == wkYear) {
-        // "1987年" and "一九八七年" name the year as plainly as "1987".
-        if (written.ends_with("年")) {
-            written.remove_suffix(std::string_view("年").size());
-        }
-        year = YearDigits(written);
+        year = YearWritten(written);
         written = year;
     }
     if (const auto row = RowIn(kind, written)) {

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace orvanel {
@@ -29,6 +30,11 @@ struct TEntryVariant {
 // Strips, at both ends, what Trim strips and every Unicode white space
 // (U+3000, U+00A0, U+2000..U+200A, ...). Inner text is left as it is.
 [[nodiscard]] std::string_view TrimWhiteSpace(std::string_view text) noexcept;
+
+// The digits of a year written in a way the year list reads (2003, ２００３,
+// 二〇〇三, 2003年, white space around it), whatever their number; nothing
+// for a text that is not so written.
+[[nodiscard]] std::optional<std::string> TypedYearDigits(std::string_view text);
 
 // The row of the table of `kind` that `text` names: its own entry, or a way
 // of writing exactly that entry, with white space at either end. Nothing for

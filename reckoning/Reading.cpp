@@ -2,6 +2,9 @@
 
 #include "ConstUnits.h"
 #include "EntryVariants.h"
+#include "YearCycle.h"
+
+#include <optional>
 
 namespace orvanel {
 namespace {
@@ -48,6 +51,42 @@ std::string Shortened(std::string_view text) {
     return std::string(text.substr(0, cut)) + "…";
 }
 
+std::string Number(int value) {
+    return std::to_string(value);
+}
+
+// A year typed beyond the list's: the year, or why it names none. Nothing
+// where the text is not a year written in digits or numerals at all.
+struct TYearTyped {
+    int year = 0;
+    std::optional<TRefusalReason> refusal;
+};
+
+std::optional<TYearTyped> ReadYearBeyondList(std::string_view text) {
+    const std::optional<std::string> digits = TypedYearDigits(text);
+    if (!digits) {
+        return std::nullopt;
+    }
+    if (digits->size() >= 5) {
+        return TYearTyped{0, TRefusalReason::YearTooLong};
+    }
+    if (digits->size() == 2) {
+        return TYearTyped{0, TRefusalReason::TwoDigitYear};
+    }
+    const int year = std::stoi(*digits);
+    if (year < kTypedYears.first || year > kTypedYears.last) {
+        return TYearTyped{year, TRefusalReason::YearOutsideCalendar};
+    }
+    return TYearTyped{year, std::nullopt};
+}
+
+// What the year list takes, for a year it refused.
+std::string YearsTaken() {
+    return "列表为 " + std::string(YearTable.front()[column::Name]) + "—" +
+           std::string(YearTable.back()[column::Name]) + " 年，也可填写农历 " + Number(kTypedYears.first) +
+           "—" + Number(kTypedYears.last) + " 年中的任一年。";
+}
+
 }  // namespace
 
 TReadingAnswer ReadEntries(const std::array<std::string_view, 4>& texts) {
@@ -62,22 +101,49 @@ TReadingAnswer ReadEntries(const std::array<std::string_view, 4>& texts) {
     TEntryReading reading{};
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const auto kind = static_cast<TWeightKind>(i);
-        const auto row = RecogniseEntry(texts[i], kind);
+        std::optional<std::size_t> row = RecogniseEntry(texts[i], kind);
+        std::string name;
+        if (row) {
+            name = FactsOf(kind, *row).name;
+        } else if (kind == wkYear) {
+            // Any year of the calendar, typed as the list's years are, counts
+            // by its place in the cycle; the list then shows it in digits.
+            if (const auto typed = ReadYearBeyondList(texts[i])) {
+                if (typed->refusal) {
+                    return TEntryRefusal{kind, *typed->refusal, std::string(TrimWhiteSpace(texts[i]))};
+                }
+                row = CycleRow(typed->year);
+                name = Number(typed->year);
+            }
+        }
         if (!row) {
             const std::string_view held = TrimWhiteSpace(texts[i]);
             return TEntryRefusal{kind,
                                  held.empty() ? TRefusalReason::OnlySpaces : TRefusalReason::NoSuchEntry,
                                  std::string(held)};
         }
-        const TRowFacts facts = FactsOf(kind, *row);
         reading.rows[i] = *row;
-        reading.names[i] = facts.name;
-        reading.weights[i] = facts.weight;
+        reading.names[i] = std::move(name);
+        reading.weights[i] = FactsOf(kind, *row).weight;
     }
+    reading.year = std::stoi(reading.names[wkYear]);
+    reading.stemBranch = StemBranchOf(reading.year);
     reading.score = Score(reading.weights);
     // The verse table covers every score four entries can give (ConstUnits.cpp).
     reading.verse = *FindVerse(reading.score);
     return reading;
+}
+
+bool CountsAsAnotherYear(const TEntryReading& reading) noexcept {
+    return YearTable[reading.rows[wkYear]][column::Name] != reading.names[wkYear];
+}
+
+std::string YearWords(const TEntryReading& reading) {
+    std::string words = Number(reading.year) + " " + std::string(reading.stemBranch) + "年";
+    if (CountsAsAnotherYear(reading)) {
+        words += "，按 " + std::string(YearTable[reading.rows[wkYear]][column::Name]) + " 年计";
+    }
+    return words;
 }
 
 std::string_view ListName(TWeightKind list) noexcept {
@@ -101,6 +167,13 @@ std::string RefusalText(const TEntryRefusal& refusal) {
             return "请选择所有的条件！";
         case TRefusalReason::OnlySpaces:
             return name + "只有空格，请从列表中选择" + name + "。";
+        case TRefusalReason::YearOutsideCalendar:
+            return name + "“" + Shortened(refusal.held) + "”不在历法所及的年份内。" + YearsTaken();
+        case TRefusalReason::YearTooLong:
+            return name + "“" + Shortened(refusal.held) + "”超过四位数。" + YearsTaken();
+        case TRefusalReason::TwoDigitYear:
+            return name + "“" + Shortened(refusal.held) + "”只有两位数，不猜是哪个世纪，请写四位数。" +
+                   YearsTaken();
         case TRefusalReason::NoSuchEntry:
             break;
     }

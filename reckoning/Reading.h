@@ -16,9 +16,13 @@
 namespace orvanel {
 
 enum class TRefusalReason {
-    Empty,        // a list holds nothing at all
-    OnlySpaces,   // nothing but white space
-    NoSuchEntry,  // a text that names none of the list's entries
+    Empty,                // a list holds nothing at all
+    OnlySpaces,           // nothing but white space
+    NoSuchEntry,          // a text that names none of the list's entries
+    // Digits in the year list that name no year it takes:
+    YearOutsideCalendar,  // a year the calendar does not cover (1800, 2101)
+    YearTooLong,          // five digits or more
+    TwoDigitYear,         // which century is not guessed
 };
 
 // The first list refused, in list order; an empty list comes before any
@@ -35,12 +39,23 @@ struct TEntryReading {
     TWeights weights;                  // year, month, day, hour
     int score;
     std::string_view verse;
+    // The lunar year counted, as typed: outside the list's years it counts
+    // as the list's year at the same place in the cycle (YearCycle.h).
+    int year;
+    std::string_view stemBranch;  // its name in the cycle: 癸未 for 2003
 };
 
 using TReadingAnswer = std::variant<TEntryReading, TEntryRefusal>;
 
 // The texts of the year, month, day and hour lists, UTF-8, as typed.
 [[nodiscard]] TReadingAnswer ReadEntries(const std::array<std::string_view, 4>& texts);
+
+// The year with its name in the cycle, and for a year beyond the list's the
+// list's year it counts as: "1987 丁卯年", "2003 癸未年，按 1943 年计".
+[[nodiscard]] std::string YearWords(const TEntryReading& reading);
+
+// Whether the year counted lies beyond the list's, counting as one of them.
+[[nodiscard]] bool CountsAsAnotherYear(const TEntryReading& reading) noexcept;
 
 // The name a list is known by, spoken and in the warnings: 年份, 月份, 出生日, 时辰.
 [[nodiscard]] std::string_view ListName(TWeightKind list) noexcept;

@@ -92,7 +92,7 @@ TBirthDialog::TBirthDialog(QWidget* parent, const TBirthEntry& start)
                                             "如 1987-07-26、1987年7月26日。\n"
                                             "时间用 24 小时制，如 10:30、10点30分；或写明上下午，如 下午3点。\n"
                                             "闰月按所闰之月计。\n"
-                                            "年份列表为农历 %1 至 %2 年。")
+                                            "年份列表为农历 %1 至 %2 年，其他年份按干支计为列表中同干支的一年。")
                                  .arg(FirstYear(), LastYear()),
                              this);
     rules->setObjectName(QStringLiteral("Rules"));

@@ -100,7 +100,9 @@ void TReadingCard::LayOut(const QFont& face) {
     y += 44;
 
     // The four entries side by side, each under its name, its weight below.
-    const std::array<QString, kColumns> names{QStringLiteral("年"), QStringLiteral("月"),
+    // The year's column is headed by its name in the cycle (癸未年); a year
+    // beyond the list's says which of them it counts as, by its weight.
+    const std::array<QString, kColumns> names{reading_.stemBranch + QStringLiteral("年"), QStringLiteral("月"),
                                               QStringLiteral("日"), QStringLiteral("时")};
     const int column = width / kColumns;
     const int gridTop = y;
@@ -115,7 +117,9 @@ void TReadingCard::LayOut(const QFont& face) {
         cell(TRole::EntryLabel, names[at], Face(face, 28), kMuted);
         y += 4;
         cell(TRole::Entry, reading_.entries[at], Face(face, 46), kInk);
-        cell(TRole::EntryWeight, WeightText(reading_.weights[at]), Face(face, 26), kMuted);
+        const QString countsAs =
+            i == 0 && !reading_.countsAs.isEmpty() ? QStringLiteral("按%1年 ").arg(reading_.countsAs) : QString();
+        cell(TRole::EntryWeight, countsAs + WeightText(reading_.weights[at]), Face(face, 26), kMuted);
     }
 
     if (!reading_.gregorian.isEmpty()) {

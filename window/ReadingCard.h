@@ -25,6 +25,10 @@ struct TReading {
     // it was given, and the notes it showed on the way.
     QString gregorian;
     QStringList notes;
+    // The year's stem and branch (癸未), and for a year beyond the list's
+    // the list's year it counts as (1943).
+    QString stemBranch;
+    QString countsAs;
 
     bool operator==(const TReading&) const = default;
 };

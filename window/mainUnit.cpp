@@ -8,6 +8,7 @@
 #include "Reading.h"
 #include "Reckoning.h"
 #include "Utf8.h"
+#include "YearCycle.h"
 
 #include <QAccessibleWidget>
 #include <QAction>
@@ -92,6 +93,23 @@ QAccessibleInterface* FormAccessible(const QString& className, QObject* object) 
     return nullptr;
 }
 
+// The list shows `text`: its item where it is one, else the text alone, as
+// for a year beyond the list's, which counts as the item at `row`.
+void ShowEntry(QComboBox* list, std::size_t row, const QString& text) {
+    const int item = static_cast<int>(row);
+    if (list->itemText(item) == text) {
+        list->setCurrentIndex(item);
+    } else {
+        list->setCurrentIndex(-1);
+        list->setEditText(text);
+    }
+}
+
+// The list's year a year beyond the list counts as; nothing for one of its own.
+QString CountsAs(const TEntryReading& reading) {
+    return CountsAsAnotherYear(reading) ? FromUtf8(YearTable[reading.rows[wkYear]][column::Name]) : QString();
+}
+
 // One insertion a list: Qt's model, view and completion each answer once.
 template <std::size_t Rows, std::size_t Columns>
 void AppendNames(QComboBox* list, const TTextTable<Rows, Columns>& table) {
@@ -161,7 +179,12 @@ TForm1::TForm1(QWidget* parent)
     // here of the way in. The hour list's tooltip is the hour hint's.
     const QString gregorianWay =
         QStringLiteral("只知道公历生日？按 Ctrl+G 或在窗口空白处点右键，按公历填写。");
-    ComboYear->setToolTip(QStringLiteral("农历出生年。") + gregorianWay);
+    ComboYear->setToolTip(
+        QStringLiteral("农历出生年。列表外的 %1—%2 年也可直接填写，按干支计为列表中同干支的一年"
+                       "（如 2003 癸未年按 1943 年计）。")
+            .arg(kTypedYears.first)
+            .arg(kTypedYears.last) +
+        gregorianWay);
     ComboMon->setToolTip(QStringLiteral("农历出生月，闰月按所闰之月选。") + gregorianWay);
     Comboday->setToolTip(QStringLiteral("农历出生日。") + gregorianWay);
 
@@ -218,10 +241,10 @@ void TForm1::Button1Click() {
         QComboBox* list = lists[i];
         if (list->currentText() != FromUtf8(reading.names[i])) {
             const QSignalBlocker quiet(list);
-            list->setCurrentIndex(static_cast<int>(reading.rows[i]));
+            ShowEntry(list, reading.rows[i], FromUtf8(reading.names[i]));
         }
     }
-    ShowVerse(FromUtf8(reading.verse), reading.weights);
+    ShowVerse(reading);
 }
 
 void TForm1::Warn(const QString& text) {
@@ -234,7 +257,9 @@ void TForm1::Warn(const QString& text) {
     warning.exec();
 }
 
-void TForm1::ShowVerse(const QString& verse, const TWeights& weights) {
+void TForm1::ShowVerse(const TEntryReading& reading) {
+    const QString verse = FromUtf8(reading.verse);
+    const TWeights& weights = reading.weights;
     Label5->setText(verse);
     // A label's text reaches screen readers only through its name; and
     // nothing of a label is spoken as it changes, so the verse is also
@@ -242,12 +267,16 @@ void TForm1::ShowVerse(const QString& verse, const TWeights& weights) {
     Label5->setAccessibleName(verse);
     Announce(this, verse);
     const auto words = [](int qian) { return FromUtf8(WeightWords(qian)); };
-    Label5->setToolTip(QStringLiteral("骨重 %1 = 年 %2 + 月 %3 + 日 %4 + 时 %5")
-                           .arg(words(Score(weights)), words(weights[wkYear]),
-                                words(weights[wkMonth]), words(weights[wkDay]),
-                                words(weights[wkHour])));
+    QString scoreLine = QStringLiteral("骨重 %1 = 年 %2 + 月 %3 + 日 %4 + 时 %5")
+                            .arg(words(Score(weights)), words(weights[wkYear]), words(weights[wkMonth]),
+                                 words(weights[wkDay]), words(weights[wkHour]));
+    const QString year = FromUtf8(YearWords(reading));
+    if (CountsAsAnotherYear(reading)) {
+        scoreLine += QLatin1Char('\n') + year;
+    }
+    Label5->setToolTip(scoreLine);
 
-    reading_ = TReading{EntryTexts(), weights, verse, {}, {}};
+    reading_ = TReading{EntryTexts(), weights, verse, {}, {}, FromUtf8(reading.stemBranch), CountsAs(reading)};
     if (dialogFill_ && dialogFill_->entries == reading_->entries) {
         reading_->gregorian = dialogFill_->gregorian;
         reading_->notes = dialogFill_->notes;
@@ -265,8 +294,10 @@ void TForm1::OpenBirthDialog() {
     // starts from this one.
     lastBirth_ = dialog.Entry();
     const TBirthRows& rows = *dialog.Rows();
-    const std::array<std::pair<QComboBox*, std::size_t>, 4> picks{
-        {{ComboYear, rows.year}, {ComboMon, rows.month}, {Comboday, rows.day}, {Combotime, rows.hour}}};
+    // The lunar year itself, which counts as the list's year at `rows.year`.
+    ShowEntry(ComboYear, rows.year, QString::number(rows.lunarYear));
+    const std::array<std::pair<QComboBox*, std::size_t>, 3> picks{
+        {{ComboMon, rows.month}, {Comboday, rows.day}, {Combotime, rows.hour}}};
     // Qt puts the item's text in the edit field even where the index is
     // unchanged and the text was edited since.
     for (const auto& [list, row] : picks) {

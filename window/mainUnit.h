@@ -4,6 +4,7 @@
 
 #include "BirthDialog.h"
 #include "ReadingCard.h"
+#include "Reading.h"
 #include "Reckoning.h"
 
 #include <optional>
@@ -55,7 +56,7 @@ private:
     bool UpdateHourHint();
     // The warning box: caption 警告, one OK, no icon.
     void Warn(const QString& text);
-    void ShowVerse(const QString& verse, const orvanel::TWeights& weights);
+    void ShowVerse(const orvanel::TEntryReading& reading);
     [[nodiscard]] bool IsBareSurface(QPoint pos) const;
     void AddCardActions();
     // The four lists' texts, trimmed as the reckoning trims them.

@@ -143,11 +143,18 @@ TEST_P(BirthRowsTest, FindsTheListRows) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BirthRowsTest,
     testing::Values(
-        TRowsCase{"first_day_listed", {1941, 1, false, 1}, 0, TBirthRows{0, 0, 0, 0}},
-        TRowsCase{"last_year_listed", {2000, 12, false, 30}, 11, TBirthRows{59, 11, 29, 11}},
-        TRowsCase{"leap_month_counts_as_the_month", {1987, 6, true, 5}, 6, TBirthRows{46, 5, 4, 6}},
-        TRowsCase{"year_before_the_list", {1940, 12, false, 29}, 0, std::nullopt},
-        TRowsCase{"year_after_the_list", {2001, 1, false, 1}, 0, std::nullopt}),
+        TRowsCase{"first_day_listed", {1941, 1, false, 1}, 0, TBirthRows{0, 0, 0, 0, 1941}},
+        TRowsCase{"last_year_listed", {2000, 12, false, 30}, 11, TBirthRows{59, 11, 29, 11, 2000}},
+        TRowsCase{"leap_month_counts_as_the_month", {1987, 6, true, 5}, 6, TBirthRows{46, 5, 4, 6, 1987}},
+        // Beyond the list, a year counts as the list's year at its place in the cycle.
+        TRowsCase{"year_before_the_list_as_2000", {1940, 12, false, 29}, 0, TBirthRows{59, 11, 28, 0, 1940}},
+        TRowsCase{"year_after_the_list_as_1941", {2001, 1, false, 1}, 0, TBirthRows{0, 0, 0, 0, 2001}},
+        TRowsCase{"2003_as_1943", {2003, 3, false, 15}, 5, TBirthRows{2, 2, 14, 5, 2003}},
+        TRowsCase{"first_year_of_the_calendar_as_1960", {1900, 1, false, 1}, 0, TBirthRows{19, 0, 0, 0, 1900}},
+        TRowsCase{"last_year_of_the_calendar_as_1980", {2100, 12, false, 30}, 11,
+                  TBirthRows{39, 11, 29, 11, 2100}},
+        TRowsCase{"before_the_calendar", {1899, 12, false, 29}, 0, std::nullopt},
+        TRowsCase{"after_the_calendar", {2101, 1, false, 1}, 0, std::nullopt}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -19,7 +19,7 @@ struct TBirthCase {
     TBirthRefusal refusal;
     TTypedRefusal typedRefusal;  // the reader's reason, for Date and Time
     std::optional<TBirthRows> rows;
-    TLunarDate lunar;  // with rows, and the year for OutsideYearList
+    TLunarDate lunar;  // with rows
     bool summerTime;
     TLateNight lateNight;
 };
@@ -42,12 +42,10 @@ TEST_P(ConvertBirthTest, GivesTheEntriesOrOneReason) {
         EXPECT_EQ(answer.rows->month, c.rows->month);
         EXPECT_EQ(answer.rows->day, c.rows->day);
         EXPECT_EQ(answer.rows->hour, c.rows->hour);
+        EXPECT_EQ(answer.rows->lunarYear, c.lunar.year);
         EXPECT_EQ(answer.lunar, c.lunar);
         EXPECT_EQ(answer.summerTime, c.summerTime);
         EXPECT_EQ(answer.lateNight, c.lateNight);
-    }
-    if (c.refusal == TBirthRefusal::OutsideYearList) {
-        EXPECT_EQ(answer.lunar.year, c.lunar.year);
     }
 }
 
@@ -100,12 +98,17 @@ INSTANTIATE_TEST_SUITE_P(
                    {}, false, L::No},
         TBirthCase{"after_the_calendar", "2101-06-01", "12:00", kStandardTime, R::OutsideCalendar, kNone,
                    std::nullopt, {}, false, L::No},
-        TBirthCase{"eve_of_lunar_1941", "1941-01-26", "12:00", kPlain, R::OutsideYearList, kNone, std::nullopt,
-                   {1940, 12, false, 29}, false, L::No},
-        TBirthCase{"new_year_2001", "2001-01-24", "12:00", kPlain, R::OutsideYearList, kNone, std::nullopt,
+        // Beyond the list's years: the list's year at the same place in the cycle.
+        TBirthCase{"eve_of_lunar_1941_as_2000", "1941-01-26", "12:00", kPlain, R::None, kNone,
+                   TBirthRows{59, 11, 28, 6}, {1940, 12, false, 29}, false, L::No},
+        TBirthCase{"new_year_2001_as_1941", "2001-01-24", "12:00", kPlain, R::None, kNone, TBirthRows{0, 0, 0, 6},
                    {2001, 1, false, 1}, false, L::No},
-        TBirthCase{"last_evening_of_the_calendar_next_day", "2100-12-31", "23:30", kNextDay, R::OutsideYearList,
-                   kNone, std::nullopt, {2100, 12, false, 2}, false, L::No}),
+        TBirthCase{"january_2005_still_lunar_2004_as_1944", "2005-01-15", "09:00", kPlain, R::None, kNone,
+                   TBirthRows{3, 11, 5, 5}, {2004, 12, false, 6}, false, L::No},
+        TBirthCase{"first_lunar_year_of_the_calendar", "1900-05-05", "12:00", kPlain, R::None, kNone,
+                   TBirthRows{19, 3, 6, 6}, {1900, 4, false, 7}, false, L::No},
+        TBirthCase{"last_evening_of_the_calendar_next_day", "2100-12-31", "23:30", kNextDay, R::None, kNone,
+                   TBirthRows{39, 11, 1, 0}, {2100, 12, false, 2}, false, L::NextDay}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(ConvertBirthTest, KeepsTheReadingsForTheRefusalLine) {

@@ -49,6 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
         TWordingCase{"summer_clock_on_the_day_before", "1988-07-01", "0:30", {},
                      "农历：1988年 五月 十七 子时",
                      {"夏令时：钟表 0:30 即标准时间前一天 23:30", "23 点后出生，按当日子时计"}, true},
+        TWordingCase{"year_after_the_list", "2001-01-24", "12:00", {}, "农历：2001年 正月 初一 午时", {}, true},
+        TWordingCase{"year_before_the_list", "1941-01-26", "12:00", {}, "农历：1940年 十二月 廿九 午时", {},
+                     true},
         TWordingCase{"standard_time_chosen", "1987-07-26", "10:30", {false, true},
                      "农历：1987年 闰六月 初一 已时", {"闰六月，按六月计"}, true}),
     [](const auto& info) { return std::string(info.param.label); });
@@ -86,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "这天夏令时结束，钟表上 1:30 出现两次；请改填标准时间并勾选上面一项。", {}, true},
         TWordingCase{"outside_the_calendar", "1850-05-05", "12:00", {},
                      "只能换算公历 1901 至 2100 年的日期。", {}, true},
-        TWordingCase{"outside_the_year_list", "2001-01-24", "12:00", {},
-                     "农历 2001 年不在年份列表（1941 至 2000）中，无法填写。", {}, true}),
+        TWordingCase{"days_before_the_calendar", "1900-01-30", "12:00", {},
+                     "只能换算公历 1901 至 2100 年的日期。", {}, true}),
     [](const auto& info) { return std::string(info.param.label); });
 
 struct TDialogTextCase {

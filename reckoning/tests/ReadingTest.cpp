@@ -149,6 +149,99 @@ INSTANTIATE_TEST_SUITE_P(
                   "出生日“abcdefghijklmn\U0001F600”不在列表中，请从列表中选择出生日。"}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// Any year of the calendar counts as the list's year at the same place in the
+// cycle of sixty; names and weights written out, not computed.
+struct TYearCase {
+    const char* label;
+    std::string_view text;
+    std::string_view shown;       // what the year list shows afterwards
+    std::string_view countsAs;    // the list's year whose weight it takes
+    int weight;
+    std::string_view stemBranch;
+    std::string_view words;
+};
+
+void PrintTo(const TYearCase& c, std::ostream* out) { *out << c.label; }
+
+class ReadYearTest : public testing::TestWithParam<TYearCase> {};
+
+TEST_P(ReadYearTest, CountsByThePlaceInTheCycle) {
+    const TYearCase& c = GetParam();
+    const TReadingAnswer answer = ReadEntries({c.text, "正月", "初一", "子时"});
+    ASSERT_TRUE(std::holds_alternative<TEntryReading>(answer))
+        << RefusalText(std::get<TEntryRefusal>(answer));
+    const auto& reading = std::get<TEntryReading>(answer);
+    EXPECT_EQ(reading.names[wkYear], c.shown);
+    EXPECT_EQ(YearTable[reading.rows[wkYear]][column::Name], c.countsAs);
+    EXPECT_EQ(reading.weights[wkYear], c.weight);
+    EXPECT_EQ(reading.score, c.weight + 6 + 5 + 16);
+    EXPECT_EQ(reading.year, std::stoi(std::string(c.shown)));
+    EXPECT_EQ(reading.stemBranch, c.stemBranch);
+    EXPECT_EQ(YearWords(reading), c.words);
+    EXPECT_EQ(CountsAsAnotherYear(reading), c.shown != c.countsAs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Years, ReadYearTest,
+    testing::Values(
+        TYearCase{"listed_1987", "1987", "1987", "1987", 7, "丁卯", "1987 丁卯年"},
+        TYearCase{"listed_1984_first_of_the_cycle", "一九八四年", "1984", "1984", 12, "甲子", "1984 甲子年"},
+        TYearCase{"2003_as_1943", "2003", "2003", "1943", 7, "癸未", "2003 癸未年，按 1943 年计"},
+        TYearCase{"full_width_2003", "２００３", "2003", "1943", 7, "癸未", "2003 癸未年，按 1943 年计"},
+        TYearCase{"numerals_2003", "二〇〇三", "2003", "1943", 7, "癸未", "2003 癸未年，按 1943 年计"},
+        TYearCase{"numerals_with_zero_2003", "二零零三年", "2003", "1943", 7, "癸未",
+                  "2003 癸未年，按 1943 年计"},
+        TYearCase{"2003_with_nian", "2003年", "2003", "1943", 7, "癸未", "2003 癸未年，按 1943 年计"},
+        TYearCase{"2003_with_spaces", "　２００３年 ", "2003", "1943", 7, "癸未", "2003 癸未年，按 1943 年计"},
+        TYearCase{"2024_as_1964", "2024", "2024", "1964", 8, "甲辰", "2024 甲辰年，按 1964 年计"},
+        TYearCase{"2001_as_1941", "2001", "2001", "1941", 6, "辛巳", "2001 辛巳年，按 1941 年计"},
+        TYearCase{"1940_as_2000", "1940", "1940", "2000", 12, "庚辰", "1940 庚辰年，按 2000 年计"},
+        TYearCase{"1930_as_1990", "1930", "1930", "1990", 9, "庚午", "1930 庚午年，按 1990 年计"},
+        TYearCase{"first_year_of_the_calendar", "1900", "1900", "1960", 7, "庚子", "1900 庚子年，按 1960 年计"},
+        TYearCase{"last_year_of_the_calendar", "2100", "2100", "1980", 8, "庚申", "2100 庚申年，按 1980 年计"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Years, RefuseEntriesTest,
+    testing::Values(
+        TRefuseCase{"before_the_calendar", {"1800", "正月", "初一", "子时"}, wkYear,
+                    TRefusalReason::YearOutsideCalendar, "1800"},
+        TRefuseCase{"the_year_before_the_calendar", {"1899", "正月", "初一", "子时"}, wkYear,
+                    TRefusalReason::YearOutsideCalendar, "1899"},
+        TRefuseCase{"after_the_calendar", {"２１０１年", "正月", "初一", "子时"}, wkYear,
+                    TRefusalReason::YearOutsideCalendar, "２１０１年"},
+        TRefuseCase{"three_digits", {"987", "正月", "初一", "子时"}, wkYear,
+                    TRefusalReason::YearOutsideCalendar, "987"},
+        TRefuseCase{"five_digits", {"19870", "正月", "初一", "子时"}, wkYear, TRefusalReason::YearTooLong,
+                    "19870"},
+        TRefuseCase{"leading_zero_makes_five", {" 02003 ", "正月", "初一", "子时"}, wkYear,
+                    TRefusalReason::YearTooLong, "02003"},
+        TRefuseCase{"two_digits", {"87", "正月", "初一", "子时"}, wkYear, TRefusalReason::TwoDigitYear, "87"},
+        TRefuseCase{"two_numerals", {"八七年", "正月", "初一", "子时"}, wkYear, TRefusalReason::TwoDigitYear,
+                    "八七年"},
+        TRefuseCase{"space_inside", {"20 03", "正月", "初一", "子时"}, wkYear, TRefusalReason::NoSuchEntry,
+                    "20 03"},
+        TRefuseCase{"signed", {"-2003", "正月", "初一", "子时"}, wkYear, TRefusalReason::NoSuchEntry, "-2003"},
+        TRefuseCase{"stem_and_branch_alone", {"癸未", "正月", "初一", "子时"}, wkYear,
+                    TRefusalReason::NoSuchEntry, "癸未"},
+        TRefuseCase{"a_year_beyond_the_list_does_not_pass_a_wrong_month", {"2003", "x", "初一", "子时"}, wkMonth,
+                    TRefusalReason::NoSuchEntry, "x"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Years, RefusalTextTest,
+    testing::Values(
+        TTextCase{"outside_the_calendar", {wkYear, TRefusalReason::YearOutsideCalendar, "1800"},
+                  "年份“1800”不在历法所及的年份内。列表为 1941—2000 年，也可填写农历 1900—2100 年中的任一年。"},
+        TTextCase{"five_digits", {wkYear, TRefusalReason::YearTooLong, "19870"},
+                  "年份“19870”超过四位数。列表为 1941—2000 年，也可填写农历 1900—2100 年中的任一年。"},
+        TTextCase{"long_digits_cut", {wkYear, TRefusalReason::YearTooLong, "12345678901234567890"},
+                  "年份“1234567890123456…”超过四位数。列表为 1941—2000 年，也可填写农历 1900—2100 年中的任一年。"},
+        TTextCase{"two_digits", {wkYear, TRefusalReason::TwoDigitYear, "87"},
+                  "年份“87”只有两位数，不猜是哪个世纪，请写四位数。列表为 1941—2000 年，也可填写农历 "
+                  "1900—2100 年中的任一年。"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 // Every four list entries read as the lookups weigh them, verse and all.
 TEST(ReadEntriesAgrees, WithGetWeightAndFindVerseForEveryEntry) {
     for (const auto& year : YearTable) {

@@ -97,6 +97,7 @@ void BirthDialogTest::shortcutOpensTheDialog() {
         QVERIFY(rules.contains(QStringLiteral("24 小时制")));
         QVERIFY(rules.contains(QStringLiteral("下午3点")));
         QVERIFY(rules.contains(QStringLiteral("闰月按所闰之月计")));
+        QVERIFY(rules.contains(QStringLiteral("其他年份按干支计")));
         // Same-date 子时 by default; the summer-time box waits until it matters.
         QCOMPARE(dialog->NextDay->text(), QStringLiteral("23:00 后出生按次日子时计（子初换日）"));
         QVERIFY(!dialog->NextDay->isChecked());
@@ -281,6 +282,22 @@ void BirthDialogTest::typedDatesFillTheLists_data() {
     QTest::newRow("summer 1988, 0:30 on the clock, next day")
         << "1988-07-01" << "0:30" << true << QStringList{"1988", "五月", "十八", "子时"}
         << "农历：1988年 五月 十八 子时\n夏令时：钟表 0:30 即标准时间前一天 23:30；23 点后出生，按次日子时计";
+    // Years beyond the list: the lunar year itself, counted as the list's year at its place in the cycle.
+    QTest::newRow("new year 2001, beyond the list")
+        << "2001-01-24" << "12:00" << false << QStringList{"2001", "正月", "初一", "午时"}
+        << "农历：2001年 正月 初一 午时";
+    QTest::newRow("eve of lunar 1941 is in lunar 1940")
+        << "1941-01-26" << "12:00" << false << QStringList{"1940", "十二月", "廿九", "午时"}
+        << "农历：1940年 十二月 廿九 午时";
+    QTest::newRow("a day of 1940")
+        << "1940-03-01" << "08:00" << false << QStringList{"1940", "正月", "廿三", "辰时"}
+        << "农历：1940年 正月 廿三 辰时";
+    QTest::newRow("2005-03-15 09:00")
+        << "2005-03-15" << "09:00" << false << QStringList{"2005", "二月", "初六", "已时"}
+        << "农历：2005年 二月 初六 已时";
+    QTest::newRow("January 2005 before the new year is lunar 2004")
+        << "2005-01-15" << "09:00" << false << QStringList{"2004", "十二月", "初六", "已时"}
+        << "农历：2004年 十二月 初六 已时";
     QTest::newRow("first summer hour of 1986")
         << "1986-05-04" << "03:00" << false << QStringList{"1986", "三月", "廿六", "丑时"}
         << "农历：1986年 三月 廿六 丑时\n夏令时：钟表 3:00 即标准时间 2:00";
@@ -355,8 +372,8 @@ void BirthDialogTest::refusedEntriesReachNothing_data() {
         << "1988-04-17" << "2:30" << "这天夏令时开始，钟表上没有 2:30 这一刻；如所填已是标准时间，请勾选上面一项。";
     QTest::newRow("hour the clocks showed twice in 1988")
         << "1988-09-11" << "1:30" << "这天夏令时结束，钟表上 1:30 出现两次；请改填标准时间并勾选上面一项。";
-    QTest::newRow("eve of lunar 1941") << "1941-01-26" << "12:00" << "农历 1940 年不在年份列表（1941 至 2000）中，无法填写。";
-    QTest::newRow("new year 2001") << "2001-01-24" << "12:00" << "农历 2001 年不在年份列表（1941 至 2000）中，无法填写。";
+    QTest::newRow("the days before the calendar's first lunar year")
+        << "1900-01-30" << "12:00" << "只能换算公历 1901 至 2100 年的日期。";
     QTest::newRow("outside the calendar tables") << "1850-05-05" << "12:00" << "只能换算公历 1901 至 2100 年的日期。";
 }
 
@@ -577,16 +594,23 @@ void BirthDialogTest::resultTooltipExplainsTheScore() {
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     QCOMPARE(form_->Label5->toolTip(), QStringLiteral("骨重 二两一钱 = 年 五钱 + 月 五钱 + 日 五钱 + 时 六钱"));
 
+    // A year beyond the list: what it counts as, on a line of its own.
+    FillLists(*form_, {"2004", "五月", "初一", "丑时"});
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QCOMPARE(form_->Label5->toolTip(), QStringLiteral("骨重 二两一钱 = 年 五钱 + 月 五钱 + 日 五钱 + 时 六钱\n"
+                                                      "2004 甲申年，按 1944 年计"));
+
     // An entry that is not the list's is refused: line and explanation both stay.
     bool warned = false;
     WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
         warned = true;
         box->accept();
     });
-    FillLists(*form_, {"2001", "正月", "初一", "子时"});
+    FillLists(*form_, {"2101", "正月", "初一", "子时"});
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     QTRY_VERIFY(warned);
-    QCOMPARE(form_->Label5->toolTip(), QStringLiteral("骨重 二两一钱 = 年 五钱 + 月 五钱 + 日 五钱 + 时 六钱"));
+    QCOMPARE(form_->Label5->toolTip(), QStringLiteral("骨重 二两一钱 = 年 五钱 + 月 五钱 + 日 五钱 + 时 六钱\n"
+                                                      "2004 甲申年，按 1944 年计"));
 }
 
 void BirthDialogTest::verseCanBeCopied() {

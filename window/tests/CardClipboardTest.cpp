@@ -83,8 +83,10 @@ void CardClipboardTest::pastedElsewhere() {
     }
     const TReadingAnswer answer = ReadEntries({texts[0], texts[1], texts[2], texts[3]});
     QVERIFY(std::holds_alternative<TEntryReading>(answer));
-    const TWeights weights = std::get<TEntryReading>(answer).weights;
-    const TReadingCard card(TReading{entries, weights, form.Label5->text(), {}, {}}, form.font());
+    const auto& reading = std::get<TEntryReading>(answer);
+    const TReadingCard card(
+        TReading{entries, reading.weights, form.Label5->text(), {}, {}, FromUtf8(reading.stemBranch), {}},
+        form.font());
 
     const QList<QByteArray> targets = Paste(QStringLiteral("TARGETS")).split('\n');
     QVERIFY2(targets.contains("image/png"), targets.join(' ').constData());

@@ -85,6 +85,8 @@ private slots:
     void typedEntries_data();
     void typedEntries();
 
+    void yearBeyondTheListCountsByTheCycle_data();
+    void yearBeyondTheListCountsByTheCycle();
     void enterInAListAddsNothingAndDoesNotCalculate_data();
     void enterInAListAddsNothingAndDoesNotCalculate();
     void keysOnTheButton_data();
@@ -334,10 +336,13 @@ void MainWindowTest::calculate_data() {
     QTest::newRow("a year of spaces is refused")
         << false << QStringList{"   ", "正月", "初一", "子时"}
         << QStringLiteral("年份只有空格，请从列表中选择年份。") << "" << QStringList{"   ", "正月", "初一", "子时"};
-    QTest::newRow("a year outside the list is refused and names the list's years")
-        << true << QStringList{"2001", "正月", "初一", "子时"}
-        << QStringLiteral("年份“2001”不在列表中（1941—2000），请从列表中选择年份。") << kVerse33
+    QTest::newRow("a year after the list counts as the list's year at its place in the cycle")
+        << false << QStringList{"2001", "正月", "初一", "子时"} << "" << kVerse33
         << QStringList{"2001", "正月", "初一", "子时"};
+    QTest::newRow("a year after the calendar is refused and names the years taken")
+        << true << QStringList{"2101", "正月", "初一", "子时"}
+        << QStringLiteral("年份“2101”不在历法所及的年份内。列表为 1941—2000 年，也可填写农历 1900—2100 年中的任一年。")
+        << kVerse33 << QStringList{"2101", "正月", "初一", "子时"};
     QTest::newRow("pinyin left in the month list is refused and keeps the verse")
         << true << QStringList{"1941", "liuyue", "初一", "子时"}
         << QStringLiteral("月份“liuyue”不在列表中，请从列表中选择月份。") << kVerse33
@@ -452,9 +457,24 @@ void MainWindowTest::typedEntries_data() {
     QTest::newRow("a wrong candidate in the hour list")
         << "Combotime" << "commit" << "姿势" << "姿势"
         << QStringLiteral("时辰“姿势”不在列表中，请从列表中选择时辰。");
-    QTest::newRow("a year typed before the list's years")
-        << "ComboYear" << "keys" << "1930" << "1930"
-        << QStringLiteral("年份“1930”不在列表中（1941—2000），请从列表中选择年份。");
+    QTest::newRow("a year typed before the list's years counts, and stays")
+        << "ComboYear" << "keys" << "1930" << "1930" << "";
+    QTest::newRow("a year before the calendar")
+        << "ComboYear" << "keys" << "1800" << "1800"
+        << QStringLiteral("年份“1800”不在历法所及的年份内。列表为 1941—2000 年，也可填写农历 1900—2100 年中的任一年。");
+    QTest::newRow("a year after the calendar")
+        << "ComboYear" << "commit" << "２１０１" << "２１０１"
+        << QStringLiteral("年份“２１０１”不在历法所及的年份内。列表为 1941—2000 年，也可填写农历 1900—2100 年中的任一年。");
+    QTest::newRow("five digits in the year list")
+        << "ComboYear" << "keys" << "19870" << "19870"
+        << QStringLiteral("年份“19870”超过四位数。列表为 1941—2000 年，也可填写农历 1900—2100 年中的任一年。");
+    QTest::newRow("a two-digit year")
+        << "ComboYear" << "keys" << "87" << "87"
+        << QStringLiteral("年份“87”只有两位数，不猜是哪个世纪，请写四位数。列表为 1941—2000 年，也可填写农历 "
+                          "1900—2100 年中的任一年。");
+    QTest::newRow("letters in the year list")
+        << "ComboYear" << "keys" << "abc" << "abc"
+        << QStringLiteral("年份“abc”不在列表中（1941—2000），请从列表中选择年份。");
     QTest::newRow("a day of spaces") << "Comboday" << "keys" << "   " << "   "
                                      << QStringLiteral("出生日只有空格，请从列表中选择出生日。");
     QTest::newRow("a day of one ideographic space")
@@ -495,6 +515,51 @@ void MainWindowTest::typedEntries() {
         QCOMPARE(form_->focusWidget(), typedInto);
         QCOMPARE(typedInto->lineEdit()->selectedText(), text);
     }
+}
+
+void MainWindowTest::yearBeyondTheListCountsByTheCycle_data() {
+    QTest::addColumn<QString>("typed");    // committed by an input method
+    QTest::addColumn<QString>("shown");    // the year list afterwards
+    QTest::addColumn<QString>("countsAs"); // the list's year at the same place in the cycle
+    QTest::addColumn<QString>("words");    // in the result line's tooltip
+    QTest::newRow("2003 counts as 1943") << "2003" << "2003" << "1943" << "2003 癸未年，按 1943 年计";
+    QTest::newRow("full-width 2003") << "２００３" << "2003" << "1943" << "2003 癸未年，按 1943 年计";
+    QTest::newRow("2003 in numerals") << "二〇〇三年" << "2003" << "1943" << "2003 癸未年，按 1943 年计";
+    QTest::newRow("2024 counts as 1964") << "2024年" << "2024" << "1964" << "2024 甲辰年，按 1964 年计";
+    QTest::newRow("1900 counts as 1960") << "1900" << "1900" << "1960" << "1900 庚子年，按 1960 年计";
+    QTest::newRow("2100 counts as 1980") << "2100" << "2100" << "1980" << "2100 庚申年，按 1980 年计";
+}
+
+// Typed after the other lists were picked, then 计  算 by the keyboard: the
+// verse of the list's year at the same place in the cycle, the year list
+// keeping the year typed, in digits, and adding nothing.
+void MainWindowTest::yearBeyondTheListCountsByTheCycle() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, countsAs);
+    QFETCH(QString, words);
+    FillLists(*form_, {"1987", "正月", "初一", "子时"});
+    ClearEditText(form_->ComboYear);
+    CommitAsInputMethod(form_->ComboYear->lineEdit(), QStringLiteral("nian"), typed);
+    form_->Button1->setFocus();
+    QTest::keyClick(form_->windowHandle(), Qt::Key_Space);
+    QCoreApplication::processEvents();
+    QCOMPARE(seenBoxes_.size(), 0);
+    QCOMPARE(form_->ComboYear->currentText(), shown);
+    QCOMPARE(form_->Label5->text(), VerseOf({countsAs, "正月", "初一", "子时"}));
+    QVERIFY(!form_->Label5->text().isEmpty());
+    QVERIFY2(form_->Label5->toolTip().endsWith(QLatin1Char('\n') + words), qPrintable(form_->Label5->toolTip()));
+    QCOMPARE(ItemsOf(form_->ComboYear), NamesOf(YearTable));
+    // The year's tooltip says that such years can be typed.
+    QVERIFY(form_->ComboYear->toolTip().contains(QStringLiteral("1900—2100 年也可直接填写")));
+    // A year of the list counts as itself, and its tooltip says nothing more.
+    ClearEditText(form_->ComboYear);
+    CommitAsInputMethod(form_->ComboYear->lineEdit(), QStringLiteral("nian"), countsAs);
+    form_->Button1->setFocus();
+    QTest::keyClick(form_->windowHandle(), Qt::Key_Space);
+    QCoreApplication::processEvents();
+    QCOMPARE(form_->Label5->text(), VerseOf({countsAs, "正月", "初一", "子时"}));
+    QVERIFY(!form_->Label5->toolTip().contains(QLatin1Char('\n')));
 }
 
 void MainWindowTest::enterInAListAddsNothingAndDoesNotCalculate_data() {

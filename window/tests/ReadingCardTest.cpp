@@ -55,6 +55,10 @@ TReading ReadingOf(const QStringList& entries, const QString& gregorian = {},
     if (const auto* read = std::get_if<TEntryReading>(&answer)) {
         reading.weights = read->weights;
         reading.verse = FromUtf8(read->verse);
+        reading.stemBranch = FromUtf8(read->stemBranch);
+        if (CountsAsAnotherYear(*read)) {
+            reading.countsAs = FromUtf8(YearTable[read->rows[wkYear]][column::Name]);
+        }
     }
     reading.gregorian = gregorian;
     reading.notes = notes;
@@ -68,7 +72,9 @@ TReading ReadingOfScore(int score, const QString& gregorian = {}, const QStringL
             {quarter, quarter, quarter, score - 3 * quarter},
             FromUtf8(FindVerse(score).value_or("")),
             gregorian,
-            notes};
+            notes,
+            QStringLiteral("丁卯"),
+            {}};
 }
 
 bool IsInk(const QImage& image, int x, int y) {
@@ -195,6 +201,8 @@ private slots:
     void commandsWaitForAVerse();
     void copy_data();
     void copy();
+    void cardNamesTheStemAndBranch_data();
+    void cardNamesTheStemAndBranch();
     void cardTellsTheDialogsBirth_data();
     void cardTellsTheDialogsBirth();
     void save_data();
@@ -321,6 +329,8 @@ void ReadingCardTest::card_data() {
                      {"闰六月，按六月计", "夏令时：钟表 0:30 即标准时间前一天 23:30",
                       "23 点后出生，按次日子时计"});
     QTest::newRow("typed by hand") << ReadingOf({"2000", "十二月", "廿十", "亥时"});
+    QTest::newRow("a year beyond the list, from the dialog")
+        << ReadingOf({"2100", "十二月", "初二", "子时"}, "2100-12-31 23:30", {"23 点后出生，按次日子时计"});
 }
 
 void ReadingCardTest::card() {
@@ -356,6 +366,9 @@ void ReadingCardTest::card() {
     }
     QVERIFY(shown.contains(QStringLiteral("骨重 ") + FromUtf8(WeightWords(Score(reading.weights)))));
     QCOMPARE(shown.contains(QStringLiteral("公历 ") + reading.gregorian), !reading.gregorian.isEmpty());
+    QCOMPARE(TextsOf(card, TCardText::TRole::EntryLabel).front().text, reading.stemBranch + QStringLiteral("年"));
+    QCOMPARE(TextsOf(card, TCardText::TRole::EntryWeight).front().text.startsWith(QStringLiteral("按")),
+             !reading.countsAs.isEmpty());
     const std::vector<TCardText> notes = TextsOf(card, TCardText::TRole::Note);
     QCOMPARE(static_cast<qsizetype>(notes.size()), reading.notes.size());
     for (const QString& note : reading.notes) {
@@ -454,6 +467,37 @@ void ReadingCardTest::copy() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QVERIFY(data->hasImage());
     QCOMPARE(qvariant_cast<QImage>(data->imageData()).convertToFormat(expected.format()), expected);
+}
+
+void ReadingCardTest::cardNamesTheStemAndBranch_data() {
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("heading");  // the year column's, on the card
+    QTest::addColumn<QString>("weight");   // under the year
+    QTest::newRow("a year of the list") << QStringList{"1987", "六月", "初一", "已时"} << "丁卯年" << "七钱";
+    QTest::newRow("a year beyond the list")
+        << QStringList{"2003", "正月", "初一", "子时"} << "癸未年" << "按1943年 七钱";
+    QTest::newRow("the calendar's first year")
+        << QStringList{"1900", "正月", "初一", "子时"} << "庚子年" << "按1960年 七钱";
+    QTest::newRow("the calendar's last year")
+        << QStringList{"2100", "正月", "初一", "子时"} << "庚申年" << "按1980年 八钱";
+}
+
+// Calculated in the window and copied: the card heads the year with its stem
+// and branch, and a year beyond the list says which year of it it counts as.
+void ReadingCardTest::cardNamesTheStemAndBranch() {
+    QFETCH(QStringList, entries);
+    QFETCH(QString, heading);
+    QFETCH(QString, weight);
+    Calculate(entries);
+    QCOMPARE(form_->ComboYear->currentText(), entries.first());
+    form_->Button1->setFocus();
+    QTest::keyClick(form_->windowHandle(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const TReadingCard card(ReadingOf(entries), form_->font());
+    QCOMPARE(TextsOf(card, TCardText::TRole::EntryLabel).front().text, heading);
+    QCOMPARE(TextsOf(card, TCardText::TRole::Entry).front().text, entries.first());
+    QCOMPARE(TextsOf(card, TCardText::TRole::EntryWeight).front().text, weight);
+    QTRY_VERIFY(!ClipboardPng().isNull());
+    QCOMPARE(ClipboardPng().convertToFormat(card.Image().format()), card.Image());
 }
 
 void ReadingCardTest::cardTellsTheDialogsBirth_data() {

@@ -5,6 +5,7 @@
 #include "BirthDialog.h"
 #include "Drive.h"
 #include "Reading.h"
+#include "YearCycle.h"
 #include "Toolkit.h"
 #include "mainUnit.h"
 
@@ -127,6 +128,10 @@ QString StormTest::RandomText() {
     QString text;
     switch (random_.bounded(8)) {
         case 0:
+            if (random_.bounded(4) == 0) {  // a year beyond the list, maybe beyond the calendar
+                return QString::number(random_.bounded(1850, 2150));
+            }
+            Q_FALLTHROUGH();
         case 1:
             return table.at(random_.bounded(table.size()));
         case 2: {  // a name dressed in spaces and controls, trimmed or not
@@ -233,14 +238,20 @@ void StormTest::Step(int action) {
             QTest::mouseClick(form_->Button1, Qt::LeftButton);
             QCoreApplication::processEvents();
             // A press that no box refused shows the verse of exactly what the
-            // lists now show, each an entry of its list.
+            // lists now show, each an entry of its list, or for the year one
+            // of the calendar's in digits.
             if (boxesThisStep_ == 0) {
                 std::array<std::string, 4> names;
                 const auto lists = ListsOf(*form_);
                 for (std::size_t i = 0; i < lists.size(); ++i) {
-                    QVERIFY2(lists[i]->findText(lists[i]->currentText(), Qt::MatchExactly) >= 0,
-                             qPrintable(lists[i]->currentText()));
-                    names[i] = orvanel::ToUtf8(lists[i]->currentText());
+                    const QString shown = lists[i]->currentText();
+                    bool digits = false;
+                    const int year = shown.toInt(&digits);
+                    const bool calendarYear = i == 0 && digits && shown == QString::number(year) &&
+                                              year >= orvanel::kTypedYears.first &&
+                                              year <= orvanel::kTypedYears.last;
+                    QVERIFY2(lists[i]->findText(shown, Qt::MatchExactly) >= 0 || calendarYear, qPrintable(shown));
+                    names[i] = orvanel::ToUtf8(shown);
                 }
                 const orvanel::TReadingAnswer answer =
                     orvanel::ReadEntries({names[0], names[1], names[2], names[3]});
