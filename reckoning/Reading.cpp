@@ -83,8 +83,8 @@ std::optional<TYearTyped> ReadYearBeyondList(std::string_view text) {
 // What the year list takes, for a year it refused.
 std::string YearsTaken() {
     return "列表为 " + std::string(YearTable.front()[column::Name]) + "—" +
-           std::string(YearTable.back()[column::Name]) + " 年，也可填写农历 " + Number(kTypedYears.first) +
-           "—" + Number(kTypedYears.last) + " 年中的任一年。";
+           std::string(YearTable.back()[column::Name]) + " 年，另可填写农历 " + Number(kTypedYears.first) +
+           " 至 " + Number(kTypedYears.last) + " 年。";
 }
 
 }  // namespace

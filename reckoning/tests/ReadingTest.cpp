@@ -232,14 +232,14 @@ INSTANTIATE_TEST_SUITE_P(
     Years, RefusalTextTest,
     testing::Values(
         TTextCase{"outside_the_calendar", {wkYear, TRefusalReason::YearOutsideCalendar, "1800"},
-                  "年份“1800”不在历法所及的年份内。列表为 1941—2000 年，也可填写农历 1900—2100 年中的任一年。"},
+                  "年份“1800”不在历法所及的年份内。列表为 1941—2000 年，另可填写农历 1900 至 2100 年。"},
         TTextCase{"five_digits", {wkYear, TRefusalReason::YearTooLong, "19870"},
-                  "年份“19870”超过四位数。列表为 1941—2000 年，也可填写农历 1900—2100 年中的任一年。"},
+                  "年份“19870”超过四位数。列表为 1941—2000 年，另可填写农历 1900 至 2100 年。"},
         TTextCase{"long_digits_cut", {wkYear, TRefusalReason::YearTooLong, "12345678901234567890"},
-                  "年份“1234567890123456…”超过四位数。列表为 1941—2000 年，也可填写农历 1900—2100 年中的任一年。"},
+                  "年份“1234567890123456…”超过四位数。列表为 1941—2000 年，另可填写农历 1900 至 2100 年。"},
         TTextCase{"two_digits", {wkYear, TRefusalReason::TwoDigitYear, "87"},
-                  "年份“87”只有两位数，不猜是哪个世纪，请写四位数。列表为 1941—2000 年，也可填写农历 "
-                  "1900—2100 年中的任一年。"}),
+                  "年份“87”只有两位数，不猜是哪个世纪，请写四位数。列表为 1941—2000 年，另可填写农历 "
+                  "1900 至 2100 年。"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // Every four list entries read as the lookups weigh them, verse and all.

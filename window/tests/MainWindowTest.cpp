@@ -341,7 +341,7 @@ void MainWindowTest::calculate_data() {
         << QStringList{"2001", "正月", "初一", "子时"};
     QTest::newRow("a year after the calendar is refused and names the years taken")
         << true << QStringList{"2101", "正月", "初一", "子时"}
-        << QStringLiteral("年份“2101”不在历法所及的年份内。列表为 1941—2000 年，也可填写农历 1900—2100 年中的任一年。")
+        << QStringLiteral("年份“2101”不在历法所及的年份内。列表为 1941—2000 年，另可填写农历 1900 至 2100 年。")
         << kVerse33 << QStringList{"2101", "正月", "初一", "子时"};
     QTest::newRow("pinyin left in the month list is refused and keeps the verse")
         << true << QStringList{"1941", "liuyue", "初一", "子时"}
@@ -461,17 +461,17 @@ void MainWindowTest::typedEntries_data() {
         << "ComboYear" << "keys" << "1930" << "1930" << "";
     QTest::newRow("a year before the calendar")
         << "ComboYear" << "keys" << "1800" << "1800"
-        << QStringLiteral("年份“1800”不在历法所及的年份内。列表为 1941—2000 年，也可填写农历 1900—2100 年中的任一年。");
+        << QStringLiteral("年份“1800”不在历法所及的年份内。列表为 1941—2000 年，另可填写农历 1900 至 2100 年。");
     QTest::newRow("a year after the calendar")
         << "ComboYear" << "commit" << "２１０１" << "２１０１"
-        << QStringLiteral("年份“２１０１”不在历法所及的年份内。列表为 1941—2000 年，也可填写农历 1900—2100 年中的任一年。");
+        << QStringLiteral("年份“２１０１”不在历法所及的年份内。列表为 1941—2000 年，另可填写农历 1900 至 2100 年。");
     QTest::newRow("five digits in the year list")
         << "ComboYear" << "keys" << "19870" << "19870"
-        << QStringLiteral("年份“19870”超过四位数。列表为 1941—2000 年，也可填写农历 1900—2100 年中的任一年。");
+        << QStringLiteral("年份“19870”超过四位数。列表为 1941—2000 年，另可填写农历 1900 至 2100 年。");
     QTest::newRow("a two-digit year")
         << "ComboYear" << "keys" << "87" << "87"
-        << QStringLiteral("年份“87”只有两位数，不猜是哪个世纪，请写四位数。列表为 1941—2000 年，也可填写农历 "
-                          "1900—2100 年中的任一年。");
+        << QStringLiteral("年份“87”只有两位数，不猜是哪个世纪，请写四位数。列表为 1941—2000 年，另可填写农历 "
+                          "1900 至 2100 年。");
     QTest::newRow("letters in the year list")
         << "ComboYear" << "keys" << "abc" << "abc"
         << QStringLiteral("年份“abc”不在列表中（1941—2000），请从列表中选择年份。");
