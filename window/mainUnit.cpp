@@ -270,9 +270,8 @@ void TForm1::ShowVerse(const TEntryReading& reading) {
     QString scoreLine = QStringLiteral("骨重 %1 = 年 %2 + 月 %3 + 日 %4 + 时 %5")
                             .arg(words(Score(weights)), words(weights[wkYear]), words(weights[wkMonth]),
                                  words(weights[wkDay]), words(weights[wkHour]));
-    const QString year = FromUtf8(YearWords(reading));
     if (CountsAsAnotherYear(reading)) {
-        scoreLine += QLatin1Char('\n') + year;
+        scoreLine += QLatin1Char('\n') + FromUtf8(YearWords(reading));
     }
     Label5->setToolTip(scoreLine);
 
