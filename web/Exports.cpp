@@ -3,6 +3,8 @@
 // calls one function, and reads the answer as JSON from the output buffer.
 // Every text a person reads comes from the core, as the desktop shows it.
 
+#include "Exports.h"
+
 #include "Almanac.h"
 #include "BirthConversion.h"
 #include "BirthWording.h"
@@ -13,16 +15,14 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #if defined(__wasm__)
-#define ORVANEL_EXPORT(name) extern "C" __attribute__((export_name(name)))
+#define ORVANEL_EXPORT(name) __attribute__((export_name(name)))
 #else
-// The native build of the same functions, which the tests hold the module against.
-#define ORVANEL_EXPORT(name) extern "C"
+#define ORVANEL_EXPORT(name)
 #endif
 
 using namespace orvanel;
@@ -161,7 +161,6 @@ bool InYearList(std::string_view name) {
 
 }  // namespace
 
-// Room for `size` bytes of texts for the next call; valid until the next call here.
 ORVANEL_EXPORT("orvanel_input") char* orvanel_input(std::uint32_t size) {
     input.assign(size, '\0');
     return input.data();
@@ -203,7 +202,6 @@ ORVANEL_EXPORT("orvanel_lists") std::uint32_t orvanel_lists() {
     return Answer();
 }
 
-// The clock span of the period named by the input's text, or null.
 ORVANEL_EXPORT("orvanel_span") std::uint32_t orvanel_span(std::uint32_t length) {
     TJson json(output);
     const auto [name] = Texts<1>({length});

@@ -43,7 +43,11 @@
     if (before.length > 0) {
       $('year').append(group(span(before), before));
     }
-    $('year').append(lists.otherYears.length > 0 ? group(span(list), list) : list.map(option));
+    if (lists.otherYears.length > 0) {
+      $('year').append(group(span(list), list));
+    } else {
+      $('year').append(...list.map(option));
+    }
     if (after.length > 0) {
       $('year').append(group(span(after), after));
     }

@@ -21,17 +21,17 @@
     exports._initialize();
 
     // Lays the texts end to end in the input buffer; gives their lengths.
+    // A UTF-16 unit takes at most three bytes of UTF-8.
     function put(texts) {
-      const encoded = texts.map((text) => encoder.encode(text));
-      const total = encoded.reduce((sum, bytes) => sum + bytes.length, 0);
-      const at = exports.orvanel_input(total);
-      const memory = new Uint8Array(exports.memory.buffer, at, total);
+      const room = texts.reduce((sum, text) => sum + 3 * text.length, 0);
+      const at = exports.orvanel_input(room);
+      const memory = new Uint8Array(exports.memory.buffer, at, room);
       let offset = 0;
-      for (const bytes of encoded) {
-        memory.set(bytes, offset);
-        offset += bytes.length;
-      }
-      return encoded.map((bytes) => bytes.length);
+      return texts.map((text) => {
+        const { written } = encoder.encodeInto(text, memory.subarray(offset));
+        offset += written;
+        return written;
+      });
     }
 
     function answer(length) {
