@@ -250,7 +250,7 @@ std::uint32_t orvanel_birth(std::uint32_t dateLength, std::uint32_t timeLength, 
                             std::int32_t standardTime) {
     const auto [dateText, timeText] = Texts<2>({dateLength, timeLength});
     const TBirthConversion answer = ConvertBirth(dateText, timeText, {nextDay != 0, standardTime != 0});
-    const TBirthWording wording = WordBirth(answer, Trim(timeText));
+    const TBirthWording wording = WordBirth(answer, timeText);
     TJson json(output);
     json.Open('{');
     json.Key("settled").Bool(wording.settled);
