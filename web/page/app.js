@@ -215,6 +215,7 @@
     fillPickers(core.lists());
     $('conversion').textContent = birthAnswer().text;
     document.documentElement.dataset.ready = 'true';
+    performance.mark('orvanel-ready');
 
     // Installable and offline where served; nothing of this from a file.
     if (location.protocol === 'https:' || location.hostname === 'localhost' || location.hostname === '127.0.0.1') {
