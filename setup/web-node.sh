@@ -10,17 +10,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 web="$here/../web"
 
 if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
-    if [ "$(id -u)" -eq 0 ]; then
-        as_root=()
-    elif command -v sudo >/dev/null 2>&1; then
-        as_root=(sudo)
-    else
-        echo "Node is missing; run as root or install sudo." >&2
-        exit 1
-    fi
-    echo "Installing: nodejs npm"
-    "${as_root[@]}" apt-get update -q
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends nodejs npm
+    "$here/ensure-packages.sh" nodejs npm
 fi
 
 # npm ci again only when the lockfile changed since the last install.
