@@ -15,9 +15,11 @@ set(CMAKE_CXX_FLAGS_INIT "-nostdinc++ -isystem /usr/include/wasm32-wasi/c++/v1 -
 # check the module against.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,--strip-debug -Wno-unused-command-line-argument")
 
-# Header-only libraries (utfcpp) are the host's own headers; their CMake
-# package files sit in the host's multiarch folder.
-set(CMAKE_FIND_ROOT_PATH /usr/lib/wasm32-wasi /usr)
+# Libraries come from the target's folders only. Header-only libraries
+# (utfcpp) are the host's own, in /usr/include: find_path finds them there.
+# (utfcpp's CMake package refuses a 32-bit target, wasm32 among them.)
+list(APPEND CMAKE_PREFIX_PATH /usr)
+set(CMAKE_FIND_ROOT_PATH /usr/lib/wasm32-wasi)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE BOTH)
