@@ -78,6 +78,24 @@ test('pick and calculate: the verse one phrase a line, the bone weight and the f
   await page.screenshot({ path: path.join(screens, 'reading.png'), fullPage: true });
 });
 
+test('by keyboard alone: Tab through the pickers, choose with the keys, Enter on 计  算', async ({ page, base }) => {
+  await open(page, base);
+  await page.keyboard.press('Tab');
+  await expect(page.getByLabel('年份')).toBeFocused();
+  await page.keyboard.type('1987');
+  for (const [label, steps] of [['月份', 6], ['出生日', 2], ['时辰', 6]]) {
+    await page.keyboard.press('Tab');
+    await expect(page.getByLabel(label)).toBeFocused();
+    for (let i = 0; i < steps; ++i) {
+      await page.keyboard.press('ArrowDown');
+    }
+  }
+  await page.keyboard.press('Tab');
+  await expect(page.getByRole('button', { name: '计 算' })).toBeFocused();
+  await page.keyboard.press('Enter');
+  await expect(page.getByRole('status')).toHaveText(verse49);
+});
+
 test('an entry left empty is refused with the desktop\'s warning, and the focus goes to it', async ({ page, base }) => {
   await open(page, base);
   await page.getByLabel('年份').selectOption('1987');
