@@ -136,7 +136,8 @@ test('the Gregorian birth: a summer-time birth fills the four pickers, a date ou
   await expect(page.locator('#bone-weight')).toHaveText('骨重 五两四钱');
 });
 
-test('the card: drawn 1080 pixels wide and saved as a PNG named after the entries', async ({ page, base }) => {
+test('the card: drawn 1080 pixels wide, saved as a PNG named after the entries, and copied',
+     async ({ page, context, base }) => {
   await open(page, base);
   await page.getByText('只知道公历生日？').tap();
   await page.getByLabel('公历日期').fill('1988-07-15');
@@ -167,6 +168,17 @@ test('the card: drawn 1080 pixels wide and saved as a PNG named after the entrie
     }
   }
   expect(ink).toBeGreaterThan(2000);
+
+  // Copied as an image where the browser allows it: the same card, pasted back.
+  await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  await page.getByRole('button', { name: '复制为图片' }).tap();
+  await expect(page.getByRole('status')).toHaveText('图片已复制');
+  const pasted = await page.evaluate(async () => {
+    const [item] = await navigator.clipboard.read();
+    const picture = await createImageBitmap(await item.getType('image/png'));
+    return [picture.width, picture.height];
+  });
+  expect(pasted).toEqual([1080, 1440]);
 });
 
 test.describe('opened from a file', () => {
