@@ -139,6 +139,12 @@ const char* ReasonName(TRefusalReason reason) {
             return "empty";
         case TRefusalReason::OnlySpaces:
             return "onlySpaces";
+        case TRefusalReason::YearOutsideCalendar:
+            return "yearOutsideCalendar";
+        case TRefusalReason::YearTooLong:
+            return "yearTooLong";
+        case TRefusalReason::TwoDigitYear:
+            return "twoDigitYear";
         case TRefusalReason::NoSuchEntry:
             break;
     }
