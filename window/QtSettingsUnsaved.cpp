@@ -21,13 +21,13 @@ TQtSettingsUnsaved::TQtSettingsUnsaved() {
         RegCloseKey(key);
         return;
     }
-    stand_in_ = key;
+    standIn_ = key;
 }
 
 TQtSettingsUnsaved::~TQtSettingsUnsaved() {
-    if (stand_in_ != nullptr) {
+    if (standIn_ != nullptr) {
         RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
-        RegCloseKey(static_cast<HKEY>(stand_in_));
+        RegCloseKey(static_cast<HKEY>(standIn_));
     }
 }
 

@@ -18,7 +18,7 @@ public:
 
 private:
 #ifdef Q_OS_WIN
-    void* stand_in_ = nullptr;
+    void* standIn_ = nullptr;
 #else
     QString userFolder_;
 #endif

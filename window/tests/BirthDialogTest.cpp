@@ -357,7 +357,7 @@ void BirthDialogTest::refusedEntriesReachNothing_data() {
         << "1988-09-11" << "1:30" << "这天夏令时结束，钟表上 1:30 出现两次；请改填标准时间并勾选上面一项。";
     QTest::newRow("eve of lunar 1941") << "1941-01-26" << "12:00" << "农历 1940 年不在年份列表（1941 至 2000）中，无法填写。";
     QTest::newRow("new year 2001") << "2001-01-24" << "12:00" << "农历 2001 年不在年份列表（1941 至 2000）中，无法填写。";
-    QTest::newRow("outside the calendar tables") << "1850-05-05" << "12:00" << "只能换算公历 1901 至 2100 年的日期。";
+    QTest::newRow("outside the calendar tables") << "1850-05-05" << "12:00" << "只能换算公历 1900-01-31 至 2101-01-28（农历 1900 至 2100 年）的日期。";
 }
 
 void BirthDialogTest::refusedEntriesReachNothing() {
@@ -508,6 +508,9 @@ void BirthDialogTest::calendarGivesItsDate() {
         auto* popup = qobject_cast<QCalendarWidget*>(QApplication::activePopupWidget());
         QVERIFY(popup != nullptr);
         QCOMPARE(popup->selectedDate(), QDate(1987, 7, 27));
+        // It offers the days that convert, as the refusal line names them.
+        QCOMPARE(popup->minimumDate(), QDate(1900, 1, 31));
+        QCOMPARE(popup->maximumDate(), QDate(2101, 1, 28));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
         QVERIFY(dialog->isVisible());
