@@ -20,6 +20,12 @@ constexpr int DaysIn(const TLunarYearRow& row) {
     return std::accumulate(row.lengths.begin(), row.lengths.end(), 0);
 }
 
+constexpr TGregorianDate Gregorian(sys_days day) {
+    const year_month_day date{day};
+    return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(static_cast<unsigned>(date.day()))};
+}
+
 // The rules of the table, proved where it is compiled: every month 29 or 30
 // days, thirteen months exactly in a year with a leap month, and each year
 // beginning the day after the one before it ends.
@@ -90,12 +96,14 @@ TCalendarYears CalendarYears() noexcept {
     return kCalendarYears;
 }
 
+TCalendarDays CalendarDays() noexcept {
+    return {Gregorian(kFirstDay), Gregorian(kEndDay - days{1})};
+}
+
 TGregorianDate NextDay(const TGregorianDate& date) noexcept {
-    const year_month_day next{sys_days{year{date.year} / month{static_cast<unsigned>(date.month)} /
-                                       day{static_cast<unsigned>(date.day)}} +
-                              days{1}};
-    return {static_cast<int>(next.year()), static_cast<int>(static_cast<unsigned>(next.month())),
-            static_cast<int>(static_cast<unsigned>(next.day()))};
+    return Gregorian(sys_days{year{date.year} / month{static_cast<unsigned>(date.month)} /
+                              day{static_cast<unsigned>(date.day)}} +
+                     days{1});
 }
 
 }  // namespace orvanel

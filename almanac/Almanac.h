@@ -37,6 +37,15 @@ struct TCalendarYears {
 };
 [[nodiscard]] TCalendarYears CalendarYears() noexcept;
 
+// The first and the last Gregorian day the table covers, the first day of its
+// first lunar year and the last of its last: ToLunar gives a date for these
+// and every day between, and for no other.
+struct TCalendarDays {
+    TGregorianDate first;
+    TGregorianDate last;
+};
+[[nodiscard]] TCalendarDays CalendarDays() noexcept;
+
 // The day after `date`, a real date.
 [[nodiscard]] TGregorianDate NextDay(const TGregorianDate& date) noexcept;
 

@@ -123,9 +123,14 @@ std::string RefusalLine(const TBirthConversion& answer) {
         case TBirthRefusal::DoubledClock:
             return "这天夏令时结束，钟表上 " + Clock(typedTime) +
                    " 出现两次；请改填标准时间并勾选上面一项。";
-        case TBirthRefusal::OutsideCalendar:
-            return "只能换算公历 " + Number(CalendarYears().first) + " 至 " +
-                   Number(CalendarYears().last) + " 年的日期。";
+        case TBirthRefusal::OutsideCalendar: {
+            // The table's own first and last day, odd as they look: the
+            // lunar years it holds begin and end there.
+            const TCalendarDays calendar = CalendarDays();
+            return "只能换算公历 " + DateText(calendar.first) + " 至 " + DateText(calendar.last) + "（农历 " +
+                   Number(ToLunar(calendar.first)->year) + " 至 " + Number(ToLunar(calendar.last)->year) +
+                   " 年）的日期。";
+        }
         case TBirthRefusal::None:
             break;
     }

@@ -183,7 +183,7 @@ void TBirthDialog::OpenCalendar() {
     calendar->setObjectName(QStringLiteral("Calendar"));
     calendar->setWindowFlags(Qt::Popup);
     calendar->setAttribute(Qt::WA_DeleteOnClose);
-    calendar->setDateRange(QDate(CalendarYears().first, 1, 1), QDate(CalendarYears().last, 12, 31));
+    calendar->setDateRange(ToQDate(CalendarDays().first), ToQDate(CalendarDays().last));
     const auto typed = ReadTypedDate(ToUtf8(DateEdit->text())).date;
     calendar->setSelectedDate(typed ? ToQDate(*typed) : QDate(1970, 1, 1));
     connect(calendar, &QCalendarWidget::activated, this, [this, calendar](QDate date) {

@@ -1,5 +1,6 @@
 #include "CardExport.h"
 
+#include "QtSettingsUnsaved.h"
 #include "ReadingCard.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@
 #include <QMimeData>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+#include <memory>
 
 namespace {
 
@@ -41,20 +44,27 @@ void CopyCard(const TReadingCard& card) {
 }
 
 std::optional<QString> SaveCardAs(QWidget* parent, const TReadingCard& card) {
-    QFileDialog dialog(parent, QStringLiteral("保存图片"));
-    dialog.setObjectName(QStringLiteral("SaveCardDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("PNG 图片 (*.png)"));
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    dialog.setDirectory(PicturesFolder());
-    dialog.selectFile(card.FileName());
+    auto dialog = std::make_unique<QFileDialog>(parent, QStringLiteral("保存图片"));
+    // Qt's own dialog, not the desktop's: Windows' adds the picture to the
+    // recent files and GTK's keeps its settings, which the program cannot stop.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setObjectName(QStringLiteral("SaveCardDialog"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilter(QStringLiteral("PNG 图片 (*.png)"));
+    dialog->setDefaultSuffix(QStringLiteral("png"));
+    dialog->setDirectory(PicturesFolder());
+    dialog->selectFile(card.FileName());
     // The dialog itself asks before a file is replaced.
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return std::nullopt;
+    std::optional<QString> path;
+    if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty()) {
+        path = dialog->selectedFiles().constFirst();
     }
-    const QString path = dialog.selectedFiles().constFirst();
-    if (!SaveCardTo(parent, card, path)) {
+    {
+        const TQtSettingsUnsaved unsaved;
+        dialog.reset();
+    }
+    if (!path || !SaveCardTo(parent, card, *path)) {
         return std::nullopt;
     }
     return path;

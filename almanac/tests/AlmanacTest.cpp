@@ -75,6 +75,19 @@ TEST(CalendarYearsTest, AreTheWholeGregorianYearsTheTableCovers) {
     EXPECT_TRUE(ToLunar({years.last, 12, 31}));
 }
 
+// The days the refusal line names: the table converts them and every day
+// between, and neither the day before nor the day after.
+TEST(CalendarDaysTest, AreTheFirstAndLastDayThatConvert) {
+    const TCalendarDays calendar = CalendarDays();
+    EXPECT_EQ(calendar.first, (TGregorianDate{1900, 1, 31}));
+    EXPECT_EQ(calendar.last, (TGregorianDate{2101, 1, 28}));
+    EXPECT_EQ(ToLunar(calendar.first), (TLunarDate{1900, 1, false, 1}));
+    EXPECT_EQ(ToLunar(calendar.last), (TLunarDate{2100, 12, false, 29}));
+    EXPECT_EQ(ToLunar({1900, 1, 30}), std::nullopt);
+    EXPECT_EQ(NextDay(calendar.last), (TGregorianDate{2101, 1, 29}));
+    EXPECT_EQ(ToLunar(NextDay(calendar.last)), std::nullopt);
+}
+
 struct TNextDayCase {
     const char* label;
     TGregorianDate date;

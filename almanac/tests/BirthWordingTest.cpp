@@ -88,9 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
         TWordingCase{"doubled_clock", "1988-09-11", "1:30", {},
                      "这天夏令时结束，钟表上 1:30 出现两次；请改填标准时间并勾选上面一项。", {}, true},
         TWordingCase{"outside_the_calendar", "1850-05-05", "12:00", {},
-                     "只能换算公历 1901 至 2100 年的日期。", {}, true},
-        TWordingCase{"days_before_the_calendar", "1900-01-30", "12:00", {},
-                     "只能换算公历 1901 至 2100 年的日期。", {}, true}),
+                     "只能换算公历 1900-01-31 至 2101-01-28（农历 1900 至 2100 年）的日期。", {}, true},
+        TWordingCase{"day_before_the_calendar", "1900-01-30", "12:00", {},
+                     "只能换算公历 1900-01-31 至 2101-01-28（农历 1900 至 2100 年）的日期。", {}, true},
+        TWordingCase{"day_after_the_calendar", "2101-01-29", "0:10", {},
+                     "只能换算公历 1900-01-31 至 2101-01-28（农历 1900 至 2100 年）的日期。", {}, true}),
     [](const auto& info) { return std::string(info.param.label); });
 
 struct TDialogTextCase {

@@ -27,11 +27,14 @@ for size in 16 32; do
 done
 # The lunar calendar is built in: the program loads no calendar library, and
 # no GLib of its own (Qt's core may bring GLib's main loop).
-if ldd "$stage/bin/orvanel" | grep -q lunar; then
+# Read whole first: a tool that fails must fail the check, not find nothing.
+loaded=$(ldd "$stage/bin/orvanel") || { echo "ldd cannot read the installed program"; exit 1; }
+headers=$(objdump -p "$stage/bin/orvanel") || { echo "objdump cannot read the installed program"; exit 1; }
+if grep -q lunar <<<"$loaded"; then
     echo "the installed program loads a lunar calendar library"
     status=1
 fi
-if objdump -p "$stage/bin/orvanel" | grep NEEDED | grep -Eq 'glib|gobject|lunar'; then
+if grep NEEDED <<<"$headers" | grep -Eq 'glib|gobject|lunar'; then
     echo "the installed program links GLib or a calendar library itself"
     status=1
 fi

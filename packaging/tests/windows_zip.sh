@@ -32,8 +32,12 @@ stray=$(cd "$folder" && find . -maxdepth 1 -type f ! -iname '*.dll' ! -name "$pr
 [ -z "$stray" ] || { echo "FAIL: not needed by the program:"; echo "$stray"; exit 1; }
 
 # Stripped: no debug sections left for the download to carry.
+# The headers are read whole first: an objdump that fails must fail the
+# check, not pass it for finding no debug section.
 while IFS= read -r -d '' binary; do
-    ! x86_64-w64-mingw32-objdump -h "$binary" | grep -q ' \.debug_' ||
+    sections=$(x86_64-w64-mingw32-objdump -h "$binary") ||
+        { echo "FAIL: objdump cannot read ${binary#"$folder"/}"; exit 1; }
+    ! grep -q ' \.debug_' <<<"$sections" ||
         { echo "FAIL: ${binary#"$folder"/} still has debug sections"; exit 1; }
 done < <(find "$folder" -iname '*.dll' -print0 -o -iname '*.exe' -print0)
 echo "no debug sections"

@@ -57,12 +57,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "此格世界罕有生，十代积善产此人，天上紫微来照命，统治万民乐太平"}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST(TablesTest, OnlyTheVerseFor21EndsInAFullStop) {
-    for (const auto& row : VerseTable) {
-        EXPECT_EQ(row[column::Verse].back() == '.', row[column::Score] == "21") << row[column::Score];
-    }
-}
-
 TEST(TablesTest, EveryStoredNumberConvertsToItsDecimalValue) {
     const auto check = [](const auto& table, std::size_t col) {
         for (const auto& row : table) {

@@ -18,7 +18,7 @@ mkdirSync(screens, { recursive: true });
 // Gregorian birth and its refusals.
 const verse49 = '此命推来福不轻，自立自成显门庭，从来富贵人亲近，使婢差奴过一生';
 const summerBirth = '农历：1988年 六月 初二 已时\n夏令时：钟表 11:30 即标准时间 10:30';
-const outsideCalendar = '只能换算公历 1901 至 2100 年的日期。';
+const outsideCalendar = '只能换算公历 1900-01-31 至 2101-01-28（农历 1900 至 2100 年）的日期。';
 const emptyWarning = '请选择所有的条件！';
 
 const test = base.extend({

@@ -373,8 +373,8 @@ void BirthDialogTest::refusedEntriesReachNothing_data() {
     QTest::newRow("hour the clocks showed twice in 1988")
         << "1988-09-11" << "1:30" << "这天夏令时结束，钟表上 1:30 出现两次；请改填标准时间并勾选上面一项。";
     QTest::newRow("the days before the calendar's first lunar year")
-        << "1900-01-30" << "12:00" << "只能换算公历 1901 至 2100 年的日期。";
-    QTest::newRow("outside the calendar tables") << "1850-05-05" << "12:00" << "只能换算公历 1901 至 2100 年的日期。";
+        << "1900-01-30" << "12:00" << "只能换算公历 1900-01-31 至 2101-01-28（农历 1900 至 2100 年）的日期。";
+    QTest::newRow("outside the calendar tables") << "1850-05-05" << "12:00" << "只能换算公历 1900-01-31 至 2101-01-28（农历 1900 至 2100 年）的日期。";
 }
 
 void BirthDialogTest::refusedEntriesReachNothing() {
@@ -525,6 +525,9 @@ void BirthDialogTest::calendarGivesItsDate() {
         auto* popup = qobject_cast<QCalendarWidget*>(QApplication::activePopupWidget());
         QVERIFY(popup != nullptr);
         QCOMPARE(popup->selectedDate(), QDate(1987, 7, 27));
+        // It offers the days that convert, as the refusal line names them.
+        QCOMPARE(popup->minimumDate(), QDate(1900, 1, 31));
+        QCOMPARE(popup->maximumDate(), QDate(2101, 1, 28));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
         QVERIFY(dialog->isVisible());
