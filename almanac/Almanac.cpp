@@ -1,5 +1,6 @@
 #include "Almanac.h"
 
+#include "ConstUnits.h"
 #include "LunarYears.h"
 
 #include <algorithm>
@@ -54,15 +55,15 @@ constexpr TCalendarYears kCalendarYears{
     static_cast<int>(year_month_day{kFirstDay - days{1}}.year()) + 1,
     static_cast<int>(year_month_day{kEndDay}.year()) - 1,
 };
-// The lists need 1941 to 2000 and the day after a last evening of 2000.
-static_assert(kCalendarYears.first <= 1941 && kCalendarYears.last >= 2001);
+// The lists' years, and the day after a last evening of the last of them.
+static_assert(kCalendarYears.first <= NumberValue(kFirstListYear) &&
+              kCalendarYears.last >= NumberValue(kLastListYear) + 1);
 
 }  // namespace
 
 std::optional<TLunarDate> ToLunar(const TGregorianDate& date) noexcept {
-    const year_month_day ymd{year{date.year}, month{static_cast<unsigned>(date.month)},
-                             day{static_cast<unsigned>(date.day)}};
-    if (date.month < 1 || date.day < 1 || !ymd.ok()) {
+    const year_month_day ymd = ChronoDate(date);
+    if (!ymd.ok()) {
         return std::nullopt;
     }
     const sys_days today{ymd};
@@ -90,11 +91,7 @@ TCalendarYears CalendarYears() noexcept {
 }
 
 TGregorianDate NextDay(const TGregorianDate& date) noexcept {
-    const year_month_day next{sys_days{year{date.year} / month{static_cast<unsigned>(date.month)} /
-                                       day{static_cast<unsigned>(date.day)}} +
-                              days{1}};
-    return {static_cast<int>(next.year()), static_cast<int>(static_cast<unsigned>(next.month())),
-            static_cast<int>(static_cast<unsigned>(next.day()))};
+    return GregorianDate(sys_days{ChronoDate(date)} + days{1});
 }
 
 }  // namespace orvanel

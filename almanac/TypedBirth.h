@@ -29,20 +29,13 @@
 //   (noon or midnight, which day), and so is an hour the word cannot have
 //   (上午15点, 晚上3点).
 
-#include "Almanac.h"  // TGregorianDate
+#include "Almanac.h"  // TGregorianDate, TClockTime
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace orvanel {
-
-struct TClockTime {
-    int hour = 0;    // 0..23
-    int minute = 0;  // 0..59
-
-    friend bool operator==(const TClockTime&, const TClockTime&) = default;
-};
 
 enum class TTypedRefusal {
     None,          // accepted

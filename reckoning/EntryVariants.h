@@ -7,6 +7,7 @@
 // the caller refuses it rather than weighing it as 0.
 
 #include "Reckoning.h"
+#include "WrittenText.h"  // TrimWhiteSpace, which the lists' refusals show
 
 #include <cstddef>
 #include <optional>
@@ -25,10 +26,6 @@ struct TEntryVariant {
 
 // Every variant RecogniseEntry knows beyond the folding and the year's forms.
 [[nodiscard]] std::span<const TEntryVariant> EntryVariants() noexcept;
-
-// Strips, at both ends, what Trim strips and every Unicode white space
-// (U+3000, U+00A0, U+2000..U+200A, ...). Inner text is left as it is.
-[[nodiscard]] std::string_view TrimWhiteSpace(std::string_view text) noexcept;
 
 // The row of the table of `kind` that `text` names: its own entry, or a way
 // of writing exactly that entry, with white space at either end. Nothing for
