@@ -1,7 +1,8 @@
 #include "BirthWording.h"
 
 #include "ConstUnits.h"
-#include "EntryVariants.h"
+#include "Reckoning.h"
+#include "WrittenText.h"
 
 #include <cstdio>
 
@@ -129,8 +130,7 @@ std::string RefusalLine(const TBirthConversion& answer) {
                    Number(CalendarYears().last) + " 年的日期。";
         case TBirthRefusal::OutsideYearList:
             return "农历 " + Number(answer.lunar.year) + " 年不在年份列表（" +
-                   std::string(YearTable.front()[column::Name]) + " 至 " +
-                   std::string(YearTable.back()[column::Name]) + "）中，无法填写。";
+                   std::string(kFirstListYear) + " 至 " + std::string(kLastListYear) + "）中，无法填写。";
         case TBirthRefusal::None:
             break;
     }
@@ -148,11 +148,10 @@ TBirthWording WordBirth(const TBirthConversion& answer, std::string_view timeTex
     }
     const TClockTime typedTime = answer.time.time.value_or(TClockTime{});
     const TBirthRows& rows = *answer.rows;
-    const std::string month(MonthTable[rows.month][column::Name]);
-    wording.line = "农历：" + std::string(YearTable[rows.year][column::Name]) + "年 " +
-                   (answer.lunar.leap ? "闰" : "") + month + " " +
-                   std::string(DayTable[rows.day][column::Name]) + " " +
-                   std::string(HourTable[rows.hour][column::Name]);
+    const std::string month(RowName(wkMonth, rows.month));
+    wording.line = "农历：" + std::string(RowName(wkYear, rows.year)) + "年 " + (answer.lunar.leap ? "闰" : "") +
+                   month + " " + std::string(RowName(wkDay, rows.day)) + " " +
+                   std::string(RowName(wkHour, rows.hour));
     if (answer.lunar.leap) {
         wording.notes.push_back("闰" + month + "，按" + month + "计");
     }

@@ -7,6 +7,7 @@
 #include "EntryVariants.h"
 #include "Reckoning.h"
 #include "TypedBirth.h"
+#include "WrittenText.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

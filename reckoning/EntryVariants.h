@@ -7,7 +7,6 @@
 // the caller refuses it rather than weighing it as 0.
 
 #include "Reckoning.h"
-#include "WrittenText.h"  // TrimWhiteSpace, which the lists' refusals show
 
 #include <cstddef>
 #include <optional>

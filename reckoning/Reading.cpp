@@ -2,28 +2,12 @@
 
 #include "ConstUnits.h"
 #include "EntryVariants.h"
+#include "WrittenText.h"
+
+#include <algorithm>
 
 namespace orvanel {
 namespace {
-
-struct TRowFacts {
-    std::string_view name;
-    int weight;
-};
-
-TRowFacts FactsOf(TWeightKind kind, std::size_t row) {
-    switch (kind) {
-        case wkYear:
-            return {YearTable[row][column::Name], NumberValue(YearTable[row][column::Weight])};
-        case wkMonth:
-            return {MonthTable[row][column::Name], NumberValue(MonthTable[row][column::Weight])};
-        case wkDay:
-            return {DayTable[row][column::Name], NumberValue(DayTable[row][column::Weight])};
-        case wkHour:
-            return {HourTable[row][column::Name], NumberValue(HourTable[row][column::HourWeight])};
-    }
-    return {};
-}
 
 // Cut where a UTF-16 editor would cut at 16 code units (as the window always
 // did), never inside a character: one beyond the basic plane takes two.
@@ -31,16 +15,14 @@ std::string Shortened(std::string_view text) {
     constexpr std::size_t kShown = 16;
     std::size_t units = 0;
     std::size_t cut = text.size();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if ((byte & 0xC0) == 0x80) {
-            continue;
-        }
-        const std::size_t width = byte >= 0xF0 ? 2 : 1;
+    for (std::size_t at = 0; at < text.size();) {
+        const TCharacter c = FrontCharacter(text.substr(at));
+        const std::size_t width = c.value > 0xFFFF ? 2 : 1;
         if (cut == text.size() && units + width > kShown) {
-            cut = i;
+            cut = at;
         }
         units += width;
+        at += std::max<std::size_t>(c.length, 1);
     }
     if (units <= kShown) {
         return std::string(text);
@@ -69,10 +51,9 @@ TReadingAnswer ReadEntries(const std::array<std::string_view, 4>& texts) {
                                  held.empty() ? TRefusalReason::OnlySpaces : TRefusalReason::NoSuchEntry,
                                  std::string(held)};
         }
-        const TRowFacts facts = FactsOf(kind, *row);
         reading.rows[i] = *row;
-        reading.names[i] = facts.name;
-        reading.weights[i] = facts.weight;
+        reading.names[i] = RowName(kind, *row);
+        reading.weights[i] = RowWeight(kind, *row);
     }
     reading.score = Score(reading.weights);
     // The verse table covers every score four entries can give (ConstUnits.cpp).
@@ -106,11 +87,7 @@ std::string RefusalText(const TEntryRefusal& refusal) {
     }
     std::string range;
     if (refusal.list == wkYear) {
-        range.append("（")
-            .append(YearTable.front()[column::Name])
-            .append("—")
-            .append(YearTable.back()[column::Name])
-            .append("）");
+        range.append("（").append(kFirstListYear).append("—").append(kLastListYear).append("）");
     }
     return name + "“" + Shortened(refusal.held) + "”不在列表中" + range + "，请从列表中选择" + name + "。";
 }

@@ -3,27 +3,18 @@
 #include "ConstUnits.h"
 
 namespace orvanel {
-namespace {
-
-int WeightAt(TWeightKind kind, std::size_t row) noexcept {
-    switch (kind) {
-        case wkYear:
-            return NumberValue(YearTable[row][column::Weight]);
-        case wkMonth:
-            return NumberValue(MonthTable[row][column::Weight]);
-        case wkDay:
-            return NumberValue(DayTable[row][column::Weight]);
-        case wkHour:
-            return NumberValue(HourTable[row][column::HourWeight]);
-    }
-    return 0;
+int RowWeight(TWeightKind kind, std::size_t row) noexcept {
+    // The hour table keeps its weight after the span.
+    const auto weightIn = [row](const auto& table) {
+        const std::size_t weight = table.front().size() == 3 ? column::HourWeight : column::Weight;
+        return row < table.size() ? NumberValue(table[row][weight]) : 0;
+    };
+    return WithTable(kind, weightIn, 0);
 }
-
-}  // namespace
 
 int GetWeight(std::string_view text, TWeightKind kind) noexcept {
     const std::optional<std::size_t> row = FindRow(kind, text);
-    return row ? WeightAt(kind, *row) : 0;
+    return row ? RowWeight(kind, *row) : 0;
 }
 
 TWeights WeighEntries(const std::array<std::string_view, 4>& texts) noexcept {

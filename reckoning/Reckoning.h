@@ -56,6 +56,10 @@ template <typename TUse, typename TResult>
     return WithTable(kind, nameIn, std::string_view());
 }
 
+// The weight of `row` in the table of `kind`; 0 for a row or a kind outside
+// the tables.
+[[nodiscard]] int RowWeight(TWeightKind kind, std::size_t row) noexcept;
+
 // The clock span of the period in row `row` of HourTable ("23：00--1：00");
 // empty for a row outside it.
 [[nodiscard]] constexpr std::string_view PeriodSpan(std::size_t row) noexcept {

@@ -5,6 +5,7 @@
 #include "CardExport.h"
 #include "ConstUnits.h"
 #include "EntryVariants.h"
+#include "FormSize.h"
 #include "Reading.h"
 #include "Reckoning.h"
 #include "Utf8.h"
@@ -129,7 +130,7 @@ TForm1::TForm1(QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(WindowFont(QStringLiteral("MS Sans Serif"), 11, false));
-    setFixedSize(597, 86);
+    setFixedSize(kFormSize);
 
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(504, 16, 81, 25);
@@ -139,7 +140,7 @@ TForm1::TForm1(QWidget* parent)
 
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setFont(WindowFont(QStringLiteral("MS Sans Serif"), 12, true));
-    Label5->setGeometry(0, 53, 597, 33);
+    Label5->setGeometry(0, 53, kFormSize.width(), 33);
     Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label5->setWordWrap(false);
     Label5->setAccessibleName(QStringLiteral("结果"));
@@ -247,7 +248,7 @@ void TForm1::ShowVerse(const QString& verse, const TWeights& weights) {
                                 words(weights[wkMonth]), words(weights[wkDay]),
                                 words(weights[wkHour])));
 
-    reading_ = TReading{EntryTexts(), weights, verse, {}, {}};
+    reading_ = TCardReading{EntryTexts(), weights, verse, {}, {}};
     if (dialogFill_ && dialogFill_->entries == reading_->entries) {
         reading_->gregorian = dialogFill_->gregorian;
         reading_->notes = dialogFill_->notes;
@@ -274,7 +275,7 @@ void TForm1::OpenBirthDialog() {
     }
     // A card tells the Gregorian birth only while the lists hold what the
     // dialog made of it, with the notes the dialog showed.
-    TReading fill;
+    TCardReading fill;
     fill.entries = EntryTexts();
     fill.gregorian = lastBirth_.date + QLatin1Char(' ') + lastBirth_.time;
     for (const std::string& note : dialog.Wording().notes) {
@@ -344,7 +345,7 @@ bool TForm1::UpdateHourHint() {
     if (!row) {
         return false;
     }
-    Combotime->setToolTip(QStringLiteral("时间为") + FromUtf8(HourTable[*row][column::Span]));
+    Combotime->setToolTip(QStringLiteral("时间为") + FromUtf8(PeriodSpan(*row)));
     return true;
 }
 

@@ -84,7 +84,7 @@ void CardClipboardTest::pastedElsewhere() {
     const TReadingAnswer answer = ReadEntries({texts[0], texts[1], texts[2], texts[3]});
     QVERIFY(std::holds_alternative<TEntryReading>(answer));
     const TWeights weights = std::get<TEntryReading>(answer).weights;
-    const TReadingCard card(TReading{entries, weights, form.Label5->text(), {}, {}}, form.font());
+    const TReadingCard card(TCardReading{entries, weights, form.Label5->text(), {}, {}}, form.font());
 
     const QList<QByteArray> targets = Paste(QStringLiteral("TARGETS")).split('\n');
     QVERIFY2(targets.contains("image/png"), targets.join(' ').constData());
