@@ -31,8 +31,8 @@ void AppendUtf8(std::string& out, char32_t c);
 [[nodiscard]] bool IsWhiteSpace(char32_t c) noexcept;
 
 // Strips, at both ends, what Trim strips and every Unicode white space
-// (U+3000, U+00A0, U+2000..U+200A, ...). Inner text is left as it is, and so
-// is anything from the first byte that is not well-formed UTF-8.
+// (U+3000, U+00A0, U+2000..U+200A, ...). Inner text is left as it is; bytes
+// that are not well-formed UTF-8 stop the trimming where they stand.
 [[nodiscard]] std::string_view TrimWhiteSpace(std::string_view text) noexcept;
 
 // The ASCII twin of a full-width form (U+FF01..U+FF5E: "１" is '1', "：" is
