@@ -404,10 +404,8 @@ INSTANTIATE_TEST_SUITE_P(
 // What may stand around a typed date or time is what may stand around a
 // list entry, character for character: one reader of white space for both.
 TEST(TypedSpacesTest, AreTheListsSpaces) {
-    for (char32_t c = 0; c <= 0xFFFF; ++c) {
-        if (c >= 0xD800 && c <= 0xDFFF) {
-            continue;
-        }
+    // Every white space lies below U+3100; the full-width forms lie above U+FF00.
+    for (char32_t c = 0; c <= 0xFFFF; c = c == 0x3100 ? 0xFF00 : c + 1) {
         std::string space;
         AppendUtf8(space, c);
         const bool entry = RecogniseEntry(space + "1987" + space, wkYear).has_value();

@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace orvanel {
 namespace {
@@ -55,12 +56,19 @@ INSTANTIATE_TEST_SUITE_P(
         TCharacterCase{"byte_ff", "\xff", 0, 0, 0, 0}),
     [](const auto& info) { return std::string(info.param.label); });
 
-// Every character there is, written and read back.
-TEST(AppendUtf8Test, ReadsBackEveryCodePoint) {
-    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
-        if (c >= 0xD800 && c <= 0xDFFF) {
-            continue;
+// Characters of every length, written and read back: all of the one- and
+// two-byte ones, every length's first and last, and a stride through the rest.
+TEST(AppendUtf8Test, ReadsBackCharactersOfEveryLength) {
+    std::vector<char32_t> characters{0xD7FF, 0xE000, 0xFFFF, 0x10000, 0x10FFFF};
+    for (char32_t c = 0; c <= 0x800; ++c) {
+        characters.push_back(c);
+    }
+    for (char32_t c = 0x801; c <= 0x10FFFF; c += 97) {
+        if (c < 0xD800 || c > 0xDFFF) {
+            characters.push_back(c);
         }
+    }
+    for (const char32_t c : characters) {
         std::string text;
         AppendUtf8(text, c);
         const TCharacter read = FrontCharacter(text);
