@@ -1,5 +1,6 @@
 #include "Almanac.h"
 
+#include "ConstUnits.h"
 #include "LunarYears.h"
 #include "YearCycle.h"
 
@@ -18,12 +19,6 @@ constexpr sys_days NewYear(const TLunarYearRow& row) {
 
 constexpr int DaysIn(const TLunarYearRow& row) {
     return std::accumulate(row.lengths.begin(), row.lengths.end(), 0);
-}
-
-constexpr TGregorianDate Gregorian(sys_days day) {
-    const year_month_day date{day};
-    return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-            static_cast<int>(static_cast<unsigned>(date.day()))};
 }
 
 // The rules of the table, proved where it is compiled: every month 29 or 30
@@ -67,9 +62,8 @@ static_assert(kLunarYears.front().year == kTypedYears.first && kLunarYears.back(
 }  // namespace
 
 std::optional<TLunarDate> ToLunar(const TGregorianDate& date) noexcept {
-    const year_month_day ymd{year{date.year}, month{static_cast<unsigned>(date.month)},
-                             day{static_cast<unsigned>(date.day)}};
-    if (date.month < 1 || date.day < 1 || !ymd.ok()) {
+    const year_month_day ymd = ChronoDate(date);
+    if (!ymd.ok()) {
         return std::nullopt;
     }
     const sys_days today{ymd};
@@ -97,13 +91,11 @@ TCalendarYears CalendarYears() noexcept {
 }
 
 TCalendarDays CalendarDays() noexcept {
-    return {Gregorian(kFirstDay), Gregorian(kEndDay - days{1})};
+    return {GregorianDate(kFirstDay), GregorianDate(kEndDay - days{1})};
 }
 
 TGregorianDate NextDay(const TGregorianDate& date) noexcept {
-    return Gregorian(sys_days{year{date.year} / month{static_cast<unsigned>(date.month)} /
-                              day{static_cast<unsigned>(date.day)}} +
-                     days{1});
+    return GregorianDate(sys_days{ChronoDate(date)} + days{1});
 }
 
 }  // namespace orvanel

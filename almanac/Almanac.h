@@ -4,6 +4,7 @@
 // year, month, leap flag, day, and the two-hour period of the day, from a
 // table of lunar years built into the program (LunarYears.h).
 
+#include <chrono>
 #include <optional>
 
 namespace orvanel {
@@ -15,6 +16,32 @@ struct TGregorianDate {
 
     friend bool operator==(const TGregorianDate&, const TGregorianDate&) = default;
 };
+
+// A time of day on the clock.
+struct TClockTime {
+    int hour = 0;    // 0..23
+    int minute = 0;  // 0..59
+
+    friend bool operator==(const TClockTime&, const TClockTime&) = default;
+};
+
+// The date as the standard library counts days, for the arithmetic; a date
+// that does not exist gives one that is not ok().
+[[nodiscard]] constexpr std::chrono::year_month_day ChronoDate(const TGregorianDate& date) noexcept {
+    using namespace std::chrono;
+    const bool countable = date.year >= static_cast<int>(year::min()) && date.year <= static_cast<int>(year::max()) &&
+                           date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= 31;
+    if (!countable) {
+        return year_month_day{year{0}, month{0}, day{0}};
+    }
+    return year{date.year} / month{static_cast<unsigned>(date.month)} / day{static_cast<unsigned>(date.day)};
+}
+
+// Precondition: `date.ok()`.
+[[nodiscard]] constexpr TGregorianDate GregorianDate(const std::chrono::year_month_day& date) noexcept {
+    return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(static_cast<unsigned>(date.day()))};
+}
 
 struct TLunarDate {
     int year = 0;     // the Gregorian year in which the lunar year begins

@@ -1,7 +1,8 @@
 #include "BirthWording.h"
 
 #include "ConstUnits.h"
-#include "EntryVariants.h"
+#include "Reckoning.h"
+#include "WrittenText.h"
 
 #include <string>
 
@@ -148,11 +149,9 @@ TBirthWording WordBirth(const TBirthConversion& answer, std::string_view timeTex
     }
     const TClockTime typedTime = answer.time.time.value_or(TClockTime{});
     const TBirthRows& rows = *answer.rows;
-    const std::string month(MonthTable[rows.month][column::Name]);
-    wording.line = "农历：" + Number(rows.lunarYear) + "年 " +
-                   (answer.lunar.leap ? "闰" : "") + month + " " +
-                   std::string(DayTable[rows.day][column::Name]) + " " +
-                   std::string(HourTable[rows.hour][column::Name]);
+    const std::string month(RowName(wkMonth, rows.month));
+    wording.line = "农历：" + Number(rows.lunarYear) + "年 " + (answer.lunar.leap ? "闰" : "") + month + " " +
+                   std::string(RowName(wkDay, rows.day)) + " " + std::string(RowName(wkHour, rows.hour));
     if (answer.lunar.leap) {
         wording.notes.push_back("闰" + month + "，按" + month + "计");
     }

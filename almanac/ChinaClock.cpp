@@ -13,9 +13,7 @@ using namespace std::chrono;
 using TMinute = sys_time<minutes>;
 
 constexpr TMinute MinuteOf(const TGregorianDate& date, int hour, int minute) {
-    return sys_days{year{date.year} / month{static_cast<unsigned>(date.month)} /
-                    day{static_cast<unsigned>(date.day)}} +
-           hours{hour} + minutes{minute};
+    return sys_days{ChronoDate(date)} + hours{hour} + minutes{minute};
 }
 
 constexpr TMinute MinuteOf(const TStandardMinute& m) {
@@ -23,8 +21,7 @@ constexpr TMinute MinuteOf(const TStandardMinute& m) {
 }
 
 constexpr bool IsMinute(const TStandardMinute& m) {
-    return year_month_day{year{m.year}, month{static_cast<unsigned>(m.month)}, day{static_cast<unsigned>(m.day)}}
-               .ok() &&
+    return ChronoDate({m.year, m.month, m.day}).ok() &&
            m.hour >= 0 && m.hour <= 23 && m.minute >= 0 && m.minute <= 59;
 }
 
@@ -51,11 +48,8 @@ bool InSummer(TMinute standard) {
 
 TClockReading StandardReading(TClockKind kind, TMinute standard) {
     const sys_days day = floor<days>(standard);
-    const year_month_day date{day};
     const hh_mm_ss clock{standard - day};
-    return {kind,
-            {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-             static_cast<int>(static_cast<unsigned>(date.day()))},
+    return {kind, GregorianDate(year_month_day{day}),
             {static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count())}};
 }
 

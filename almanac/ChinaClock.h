@@ -6,7 +6,6 @@
 // built into the program (ChinaSummerTimes.h).
 
 #include "Almanac.h"
-#include "TypedBirth.h"  // TClockTime
 
 namespace orvanel {
 

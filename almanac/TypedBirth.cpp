@@ -1,5 +1,7 @@
 #include "TypedBirth.h"
 
+#include "WrittenText.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -10,7 +12,7 @@
 namespace orvanel {
 namespace {
 
-// Chinese marks become single ASCII letters once folded; typed ASCII letters
+// Chinese marks become single ASCII letters once read; typed ASCII letters
 // never get that far, so the two cannot be confused.
 constexpr char kYearMark = 'Y';    // 年
 constexpr char kMonthMark = 'M';   // 月
@@ -19,106 +21,68 @@ constexpr char kHourMark = 'H';    // 点, and 时
 constexpr char kMinuteMark = 'm';  // 分
 constexpr char kHalfHour = 'h';    // 半
 
-struct TFold {
+struct TMark {
     std::string_view utf8;
     char ascii;
 };
 
-// What a Chinese input method types in full-width or Chinese punctuation
-// mode stands for its ASCII twin.
-constexpr TFold kFolds[]{
-    {"０", '0'}, {"１", '1'}, {"２", '2'}, {"３", '3'}, {"４", '4'},
-    {"５", '5'}, {"６", '6'}, {"７", '7'}, {"８", '8'}, {"９", '9'},
-    {"－", '-'}, {"／", '/'}, {"．", '.'}, {"。", '.'}, {"：", ':'},
+// The marks of a date or time. The ideographic full stop a Chinese input
+// method types stands for the ASCII one, as full-width signs do.
+constexpr TMark kMarks[]{
+    {"。", '.'},
     {"年", kYearMark}, {"月", kMonthMark}, {"日", kDayMark}, {"号", kDayMark},
     {"点", kHourMark}, {"时", kHourMark}, {"分", kMinuteMark}, {"半", kHalfHour},
 };
 
-// Nothing we read folds to more than "1987Y12M31D"; refusing longer texts
-// before folding them keeps the readers free of allocation, hence noexcept.
-using TFoldBuffer = std::array<char, 16>;
-
-constexpr std::string_view kIdeographicSpace = "\u3000";
-
-bool IsAsciiSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
+// Nothing we read comes to more than "1987Y12M31D"; refusing longer texts
+// before reading them keeps the readers free of allocation, hence noexcept.
+using TMarkBuffer = std::array<char, 16>;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Unlike the lists' Trim, which cuts control bytes and the ASCII space only,
-// a typed date or time loses the spaces an input method may put around it.
-std::string_view WithoutAsciiOrIdeographicSpaces(std::string_view text) {
-    for (;;) {
-        if (!text.empty() && IsAsciiSpace(text.front())) {
-            text.remove_prefix(1);
-        } else if (text.starts_with(kIdeographicSpace)) {
-            text.remove_prefix(kIdeographicSpace.size());
-        } else if (!text.empty() && IsAsciiSpace(text.back())) {
-            text.remove_suffix(1);
-        } else if (text.ends_with(kIdeographicSpace)) {
-            text.remove_suffix(kIdeographicSpace.size());
-        } else {
-            return text;
-        }
-    }
+// An ASCII digit, or a full-width one as an input method types it.
+bool IsTypedDigit(char32_t c) {
+    const char32_t ascii = Narrowed(c);
+    return ascii >= U'0' && ascii <= U'9';
 }
 
 // The text in ASCII digits, separators and mark letters, or nothing when it
 // holds anything else (other letters, spaces inside, invalid UTF-8) or is too
 // long to be a date or time.
-std::optional<std::string_view> Folded(std::string_view text, TFoldBuffer& buffer) {
+std::optional<std::string_view> AsMarks(std::string_view text, TMarkBuffer& buffer) {
     std::size_t length = 0;
     for (; !text.empty(); ++length) {
         if (length == buffer.size()) {
             return std::nullopt;
         }
-        const char c = text.front();
-        if (IsDigit(c) || c == '-' || c == '/' || c == '.' || c == ':') {
-            buffer[length] = c;
-            text.remove_prefix(1);
+        const TCharacter c = FrontCharacter(text);
+        const char32_t ascii = Narrowed(c.value);
+        if (c.length != 0 && (IsTypedDigit(ascii) || ascii == U'-' || ascii == U'/' || ascii == U'.' ||
+                              ascii == U':')) {
+            buffer[length] = static_cast<char>(ascii);
+            text.remove_prefix(c.length);
             continue;
         }
-        const auto* fold = std::find_if(std::begin(kFolds), std::end(kFolds),
-                                        [&](const TFold& f) { return text.starts_with(f.utf8); });
-        if (fold == std::end(kFolds)) {
+        const auto* mark = std::find_if(std::begin(kMarks), std::end(kMarks),
+                                        [&](const TMark& m) { return text.starts_with(m.utf8); });
+        if (mark == std::end(kMarks)) {
             return std::nullopt;
         }
-        buffer[length] = fold->ascii;
-        text.remove_prefix(fold->utf8.size());
+        buffer[length] = mark->ascii;
+        text.remove_prefix(mark->utf8.size());
     }
     return std::string_view(buffer.data(), length);
 }
 
 // Text with its Chinese numerals written in ASCII digits; bounded, like the
-// fold, so that reading allocates nothing.
+// marks, so that reading allocates nothing.
 using TNumeralBuffer = std::array<char, 64>;
 
-// 〇 零 ○ and 一 to 九; -1 for 十, -2 for anything else.
-int NumeralValue(std::string_view character) {
-    constexpr std::array<std::string_view, 13> kNumerals{"〇", "零", "○", "一", "二", "三", "四",
-                                                         "五", "六", "七", "八", "九", "十"};
-    const auto* found = std::find(kNumerals.begin(), kNumerals.end(), character);
-    if (found == kNumerals.end()) {
-        return -2;
-    }
-    const auto index = static_cast<int>(found - kNumerals.begin());
-    return index == 12 ? -1 : std::max(index - 2, 0);
-}
-
-// The UTF-8 character at the front of `text` (a lone byte where it is not
-// the lead of a three-byte character; no numeral is anything else).
-std::string_view FrontCharacter(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    return text.substr(0, (lead & 0xF0) == 0xE0 ? 3 : 1);
-}
-
 bool StartsWithDigit(std::string_view text) {
-    return !text.empty() && (IsDigit(text.front()) || (text.starts_with("\xEF\xBC") && text.size() >= 3 &&
-                                                       static_cast<unsigned char>(text[2]) >= 0x90 &&
-                                                       static_cast<unsigned char>(text[2]) <= 0x99));
+    const TCharacter c = FrontCharacter(text);
+    return c.length != 0 && IsTypedDigit(c.value);
 }
 
 // One run of numerals as digits: counted with one 十 (十, 十二, 二十, 二十六),
@@ -132,7 +96,7 @@ bool WriteNumeral(const std::array<int, 8>& run, std::size_t length, TNumeralBuf
         out[used++] = c;
         return true;
     };
-    const auto* ten = std::find(run.begin(), run.begin() + static_cast<std::ptrdiff_t>(length), -1);
+    const auto* ten = std::find(run.begin(), run.begin() + static_cast<std::ptrdiff_t>(length), 10);
     if (ten == run.begin() + static_cast<std::ptrdiff_t>(length)) {
         for (std::size_t i = 0; i < length; ++i) {
             if (!put(static_cast<char>('0' + run[i]))) {
@@ -144,8 +108,8 @@ bool WriteNumeral(const std::array<int, 8>& run, std::size_t length, TNumeralBuf
     const auto tensAt = static_cast<std::size_t>(ten - run.begin());
     const std::size_t unitsAt = tensAt + 1;
     // At most one numeral of 1..9 before 十 and one after it.
-    if (tensAt > 1 || length > unitsAt + 1 || (tensAt == 1 && run[0] < 1) ||
-        (length == unitsAt + 1 && run[unitsAt] < 1)) {
+    if (tensAt > 1 || length > unitsAt + 1 || (tensAt == 1 && (run[0] < 1 || run[0] > 9)) ||
+        (length == unitsAt + 1 && (run[unitsAt] < 1 || run[unitsAt] > 9))) {
         return false;
     }
     const int tens = tensAt == 1 ? run[0] : 1;
@@ -168,12 +132,13 @@ std::optional<std::string_view> WithArabicNumerals(std::string_view text, TNumer
         }
         std::array<int, 8> run{};
         std::size_t length = 0;
-        for (int value = 0; !text.empty() && (value = NumeralValue(FrontCharacter(text))) != -2;) {
+        for (TCharacter c = FrontCharacter(text); c.length != 0 && NumeralValue(c.value);
+             c = FrontCharacter(text)) {
             if (length == run.size()) {
                 return std::nullopt;
             }
-            run[length++] = value;
-            text.remove_prefix(3);
+            run[length++] = *NumeralValue(c.value);
+            text.remove_prefix(c.length);
         }
         if (length > 0) {
             if (afterDigit || StartsWithDigit(text) || !WriteNumeral(run, length, out, used)) {
@@ -182,7 +147,9 @@ std::optional<std::string_view> WithArabicNumerals(std::string_view text, TNumer
             afterDigit = true;
             continue;
         }
-        const std::string_view character = FrontCharacter(text);
+        // A byte that is not well-formed UTF-8 goes on alone, for the marks
+        // to refuse.
+        const std::string_view character = text.substr(0, std::max<std::size_t>(FrontCharacter(text).length, 1));
         afterDigit = StartsWithDigit(character);
         for (const char c : character) {
             if (used == out.size()) {
@@ -409,9 +376,9 @@ TReading ReadTyped(std::string_view text, TRead readFolded) noexcept {
     }
     TNumeralBuffer numerals;
     const std::optional<std::string_view> arabic = WithArabicNumerals(text, numerals);
-    TFoldBuffer buffer;
+    TMarkBuffer buffer;
     const std::optional<std::string_view> folded =
-        arabic ? Folded(*arabic, buffer) : std::optional<std::string_view>();
+        arabic ? AsMarks(*arabic, buffer) : std::optional<std::string_view>();
     if (!folded) {
         return {std::nullopt, TTypedRefusal::Malformed, {}};
     }
@@ -502,11 +469,11 @@ std::string Padded(int value, std::size_t width) {
 }  // namespace
 
 TDateReading ReadTypedDate(std::string_view utf8) noexcept {
-    return ReadTyped<TDateReading>(WithoutAsciiOrIdeographicSpaces(utf8), ReadFoldedDate);
+    return ReadTyped<TDateReading>(TrimWhiteSpace(utf8), ReadFoldedDate);
 }
 
 TTimeReading ReadTypedTime(std::string_view utf8) noexcept {
-    std::string_view text = WithoutAsciiOrIdeographicSpaces(utf8);
+    std::string_view text = TrimWhiteSpace(utf8);
     for (const TDayPartWord& word : kDayParts) {
         if (text.starts_with(word.utf8)) {
             text.remove_prefix(word.utf8.size());

@@ -19,6 +19,8 @@
 //   Unfinished); otherwise, when they read as YYMMDD, as a two-digit year
 //   ("870726" is TwoDigitYear).
 // - Full-width and ASCII forms of one separator count as one kind.
+// - White space around a date or time is what the lists take around an
+//   entry (TrimWhiteSpace): a no-break space as much as an ideographic one.
 // - Chinese numerals read as people write them: a year digit by digit
 //   (一九八七, 〇 and 零 for 0), a month, day, hour or minute counted with 十
 //   (七, 十二, 二十六, 二十三) or digit by digit (零五). A numeral touching a
@@ -29,20 +31,13 @@
 //   (noon or midnight, which day), and so is an hour the word cannot have
 //   (上午15点, 晚上3点).
 
-#include "Almanac.h"  // TGregorianDate
+#include "Almanac.h"  // TGregorianDate, TClockTime
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace orvanel {
-
-struct TClockTime {
-    int hour = 0;    // 0..23
-    int minute = 0;  // 0..59
-
-    friend bool operator==(const TClockTime&, const TClockTime&) = default;
-};
 
 enum class TTypedRefusal {
     None,          // accepted

@@ -3,6 +3,8 @@
 // translations or icon. Built with ORVANEL_FLOOR_DEFAULT_FONT it draws them in
 // the toolkit's default font instead, to show what the window's fonts cost.
 
+#include "FormSize.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -29,14 +31,14 @@ int main(int argc, char* argv[]) {
     QWidget window;
     window.setWindowTitle(QStringLiteral("Orvanel floor"));
     SetFont(&window, "MS Sans Serif", 11, false);
-    window.setFixedSize(597, 86);
+    window.setFixedSize(kFormSize);
     const struct {
         const char16_t* text;
         QRect geometry;
         int pixelSize;
     } labels[] = {{u"年份：", {8, 16, 40, 13}, 11},   {u"月份：", {144, 16, 40, 13}, 11},
                   {u"出生日：", {256, 16, 53, 13}, 11}, {u"时辰：", {376, 16, 40, 13}, 11},
-                  {u"", {0, 53, 597, 33}, 12}};
+                  {u"", {0, 53, kFormSize.width(), 33}, 12}};
     for (const auto& label : labels) {
         auto* widget = new QLabel(QString::fromUtf16(label.text), &window);
         SetFont(widget, "MS Sans Serif", label.pixelSize, true);

@@ -9,6 +9,7 @@
 #include "Reckoning.h"
 #include "TypedBirth.h"
 #include "YearCycle.h"
+#include "WrittenText.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -57,15 +58,9 @@ void CheckTrim(std::string_view text) {
 template <std::size_t Rows, std::size_t Columns>
 void CheckWeight(std::string_view text, TWeightKind kind, const TTextTable<Rows, Columns>& table,
                  std::size_t weightColumn) {
-    const int weight = GetWeight(text, kind);
-    if (weight == 0) {
-        Require(std::none_of(table.begin(), table.end(),
-                             [&](const auto& row) { return row[column::Name] == text; }));
-        return;
-    }
-    Require(std::any_of(table.begin(), table.end(), [&](const auto& row) {
-        return row[column::Name] == text && NumberValue(row[weightColumn]) == weight;
-    }));
+    const std::optional<std::size_t> row = FindRow(kind, text);
+    Require(GetWeight(text, kind) == (row ? NumberValue(table[*row][weightColumn]) : 0));
+    Require(!row || (*row < Rows && table[*row][column::Name] == text));
 }
 
 // The numbers typed, each as the decimal digits it says: a run of ASCII or
@@ -157,10 +152,7 @@ void CheckTypedDate(std::string_view text) {
     const TGregorianDate& date = *reading.date;
     Require(date.year >= 1000 && date.year <= 9999 && date.month >= 1 && date.month <= 12 && date.day >= 1 &&
             date.day <= 31);
-    const std::chrono::year_month_day checked{std::chrono::year{date.year},
-                                              std::chrono::month{static_cast<unsigned>(date.month)},
-                                              std::chrono::day{static_cast<unsigned>(date.day)}};
-    Require(checked.ok());
+    Require(ChronoDate(date).ok());
     // Exactly the numbers typed: year, month and day, or all eight digits.
     const std::vector<std::string> runs = NumberRuns(text);
     if (runs.size() == 1) {
@@ -329,11 +321,8 @@ void CheckConversion(std::string_view text) {
                 // The lunar date of the date typed, of the day before (summer
                 // time) or of the day after (子初换日).
                 const TGregorianDate typed = *answer.date.date;
-                const std::chrono::year_month_day before{
-                    std::chrono::sys_days{std::chrono::year{typed.year} / typed.month / typed.day} - std::chrono::days{1}};
-                const TGregorianDate dayBefore{static_cast<int>(before.year()),
-                                               static_cast<int>(static_cast<unsigned>(before.month())),
-                                               static_cast<int>(static_cast<unsigned>(before.day()))};
+                const TGregorianDate dayBefore =
+                    GregorianDate(std::chrono::sys_days{ChronoDate(typed)} - std::chrono::days{1});
                 Require(ToLunar(typed) == answer.lunar || ToLunar(NextDay(typed)) == answer.lunar ||
                         ToLunar(dayBefore) == answer.lunar);
                 Require(answer.lateNight == TLateNight::No || rows.hour == 0);

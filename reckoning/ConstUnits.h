@@ -115,6 +115,11 @@ inline constexpr TTextTable<60, 2> YearTable{{
     {"2000", "12"},
 }};
 
+// The year list's first and last years, as it spells them: the range every
+// line that names the list's years gives.
+inline constexpr std::string_view kFirstListYear = YearTable.front()[column::Name];
+inline constexpr std::string_view kLastListYear = YearTable.back()[column::Name];
+
 // Lunar months, in list order.
 inline constexpr TTextTable<12, 2> MonthTable{{
     {"正月", "6"},

@@ -27,10 +27,6 @@ struct TEntryVariant {
 // Every variant RecogniseEntry knows beyond the folding and the year's forms.
 [[nodiscard]] std::span<const TEntryVariant> EntryVariants() noexcept;
 
-// Strips, at both ends, what Trim strips and every Unicode white space
-// (U+3000, U+00A0, U+2000..U+200A, ...). Inner text is left as it is.
-[[nodiscard]] std::string_view TrimWhiteSpace(std::string_view text) noexcept;
-
 // The digits of a year written in a way the year list reads (2003, ２００３,
 // 二〇〇三, 2003年, white space around it), whatever their number; nothing
 // for a text that is not so written.

@@ -2,31 +2,14 @@
 
 #include "ConstUnits.h"
 #include "EntryVariants.h"
+#include "WrittenText.h"
 #include "YearCycle.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace orvanel {
 namespace {
-
-struct TRowFacts {
-    std::string_view name;
-    int weight;
-};
-
-TRowFacts FactsOf(TWeightKind kind, std::size_t row) {
-    switch (kind) {
-        case wkYear:
-            return {YearTable[row][column::Name], NumberValue(YearTable[row][column::Weight])};
-        case wkMonth:
-            return {MonthTable[row][column::Name], NumberValue(MonthTable[row][column::Weight])};
-        case wkDay:
-            return {DayTable[row][column::Name], NumberValue(DayTable[row][column::Weight])};
-        case wkHour:
-            return {HourTable[row][column::Name], NumberValue(HourTable[row][column::HourWeight])};
-    }
-    return {};
-}
 
 // Cut where a UTF-16 editor would cut at 16 code units (as the window always
 // did), never inside a character: one beyond the basic plane takes two.
@@ -34,16 +17,14 @@ std::string Shortened(std::string_view text) {
     constexpr std::size_t kShown = 16;
     std::size_t units = 0;
     std::size_t cut = text.size();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if ((byte & 0xC0) == 0x80) {
-            continue;
-        }
-        const std::size_t width = byte >= 0xF0 ? 2 : 1;
+    for (std::size_t at = 0; at < text.size();) {
+        const TCharacter c = FrontCharacter(text.substr(at));
+        const std::size_t width = c.value > 0xFFFF ? 2 : 1;
         if (cut == text.size() && units + width > kShown) {
-            cut = i;
+            cut = at;
         }
         units += width;
+        at += std::max<std::size_t>(c.length, 1);
     }
     if (units <= kShown) {
         return std::string(text);
@@ -104,7 +85,7 @@ TReadingAnswer ReadEntries(const std::array<std::string_view, 4>& texts) {
         std::optional<std::size_t> row = RecogniseEntry(texts[i], kind);
         std::string name;
         if (row) {
-            name = FactsOf(kind, *row).name;
+            name = RowName(kind, *row);
         } else if (kind == wkYear) {
             // Any year of the calendar, typed as the list's years are, counts
             // by its place in the cycle; the list then shows it in digits.
@@ -124,7 +105,7 @@ TReadingAnswer ReadEntries(const std::array<std::string_view, 4>& texts) {
         }
         reading.rows[i] = *row;
         reading.names[i] = std::move(name);
-        reading.weights[i] = FactsOf(kind, *row).weight;
+        reading.weights[i] = RowWeight(kind, *row);
     }
     reading.year = std::stoi(reading.names[wkYear]);
     reading.stemBranch = StemBranchOf(reading.year);
@@ -179,11 +160,7 @@ std::string RefusalText(const TEntryRefusal& refusal) {
     }
     std::string range;
     if (refusal.list == wkYear) {
-        range.append("（")
-            .append(YearTable.front()[column::Name])
-            .append("—")
-            .append(YearTable.back()[column::Name])
-            .append("）");
+        range.append("（").append(kFirstListYear).append("—").append(kLastListYear).append("）");
     }
     return name + "“" + Shortened(refusal.held) + "”不在列表中" + range + "，请从列表中选择" + name + "。";
 }

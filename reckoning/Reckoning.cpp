@@ -2,40 +2,19 @@
 
 #include "ConstUnits.h"
 
-#include <algorithm>
-
 namespace orvanel {
-namespace {
-
-template <std::size_t Rows, std::size_t Columns>
-const std::array<std::string_view, Columns>* RowNamed(const TTextTable<Rows, Columns>& table,
-                                                      std::string_view name) noexcept {
-    const auto row = std::find_if(table.begin(), table.end(),
-                                  [name](const auto& r) { return r[column::Name] == name; });
-    return row == table.end() ? nullptr : &*row;
+int RowWeight(TWeightKind kind, std::size_t row) noexcept {
+    // The hour table keeps its weight after the span.
+    const auto weightIn = [row](const auto& table) {
+        const std::size_t weight = table.front().size() == 3 ? column::HourWeight : column::Weight;
+        return row < table.size() ? NumberValue(table[row][weight]) : 0;
+    };
+    return WithTable(kind, weightIn, 0);
 }
-
-template <std::size_t Rows, std::size_t Columns>
-int WeightIn(const TTextTable<Rows, Columns>& table, std::size_t weightColumn,
-             std::string_view name) noexcept {
-    const auto* row = RowNamed(table, name);
-    return row == nullptr ? 0 : NumberValue((*row)[weightColumn]);
-}
-
-}  // namespace
 
 int GetWeight(std::string_view text, TWeightKind kind) noexcept {
-    switch (kind) {
-        case wkYear:
-            return WeightIn(YearTable, column::Weight, text);
-        case wkMonth:
-            return WeightIn(MonthTable, column::Weight, text);
-        case wkDay:
-            return WeightIn(DayTable, column::Weight, text);
-        case wkHour:
-            return WeightIn(HourTable, column::HourWeight, text);
-    }
-    return 0;
+    const std::optional<std::size_t> row = FindRow(kind, text);
+    return row ? RowWeight(kind, *row) : 0;
 }
 
 TWeights WeighEntries(const std::array<std::string_view, 4>& texts) noexcept {
@@ -72,11 +51,11 @@ std::string WeightWords(int qian) {
 }
 
 std::optional<std::string_view> FindSpan(std::string_view name) noexcept {
-    const auto* row = RowNamed(HourTable, name);
-    if (row == nullptr) {
+    const std::optional<std::size_t> row = FindRow(wkHour, name);
+    if (!row) {
         return std::nullopt;
     }
-    return (*row)[column::Span];
+    return PeriodSpan(*row);
 }
 
 }  // namespace orvanel

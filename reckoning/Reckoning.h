@@ -3,7 +3,10 @@
 // The reckoning: four entries to four weights, their sum to a score, the score
 // to a verse. All texts are UTF-8 and compared byte for byte.
 
+#include "ConstUnits.h"
+
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +15,56 @@ namespace orvanel {
 
 // Which table GetWeight searches. Any other value names no table.
 enum TWeightKind : int { wkYear = 0, wkMonth = 1, wkDay = 2, wkHour = 3 };
+
+// What `use` makes of the table of `kind`, or `none` when `kind` names no table.
+template <typename TUse, typename TResult>
+[[nodiscard]] constexpr TResult WithTable(TWeightKind kind, TUse use, TResult none) {
+    switch (kind) {
+        case wkYear:
+            return use(YearTable);
+        case wkMonth:
+            return use(MonthTable);
+        case wkDay:
+            return use(DayTable);
+        case wkHour:
+            return use(HourTable);
+    }
+    return none;
+}
+
+// The row of the table of `kind` named exactly `name`: the one search of a
+// table by name, for the lookups, the lists' recognition and the almanac.
+// Nothing when no row is so named or `kind` names no table.
+[[nodiscard]] constexpr std::optional<std::size_t> FindRow(TWeightKind kind, std::string_view name) noexcept {
+    const auto rowIn = [name](const auto& table) -> std::optional<std::size_t> {
+        for (std::size_t row = 0; row < table.size(); ++row) {
+            if (table[row][column::Name] == name) {
+                return row;
+            }
+        }
+        return std::nullopt;
+    };
+    return WithTable(kind, rowIn, std::optional<std::size_t>());
+}
+
+// The name of `row` in the table of `kind`, as its list spells it; empty for
+// a row or a kind outside the tables.
+[[nodiscard]] constexpr std::string_view RowName(TWeightKind kind, std::size_t row) noexcept {
+    const auto nameIn = [row](const auto& table) {
+        return row < table.size() ? table[row][column::Name] : std::string_view();
+    };
+    return WithTable(kind, nameIn, std::string_view());
+}
+
+// The weight of `row` in the table of `kind`; 0 for a row or a kind outside
+// the tables.
+[[nodiscard]] int RowWeight(TWeightKind kind, std::size_t row) noexcept;
+
+// The clock span of the period in row `row` of HourTable ("23：00--1：00");
+// empty for a row outside it.
+[[nodiscard]] constexpr std::string_view PeriodSpan(std::size_t row) noexcept {
+    return row < HourTable.size() ? HourTable[row][column::Span] : std::string_view();
+}
 
 // Strips the bytes 0 to 32 (control characters and the ASCII space) from both
 // ends and nothing else: the ideographic space, the no-break space and every

@@ -156,15 +156,6 @@ void Names(TJson& json, const TTextTable<Rows, Columns>& table) {
     json.Array(table, [](TJson& j, const auto& row) { j.Text(row[column::Name]); });
 }
 
-bool InYearList(std::string_view name) {
-    for (const auto& row : YearTable) {
-        if (row[column::Name] == name) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 ORVANEL_EXPORT("orvanel_input") char* orvanel_input(std::uint32_t size) {
@@ -196,7 +187,7 @@ ORVANEL_EXPORT("orvanel_lists") std::uint32_t orvanel_lists() {
                                                HourTable[0][column::Name]};
     for (int year = CalendarYears().first; year <= CalendarYears().last; ++year) {
         const std::string name = std::to_string(year);
-        if (InYearList(name)) {
+        if (FindRow(wkYear, name)) {
             continue;
         }
         if (std::holds_alternative<TEntryReading>(ReadEntries({name, rest[0], rest[1], rest[2]}))) {

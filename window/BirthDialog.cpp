@@ -26,11 +26,11 @@ using namespace orvanel;
 namespace {
 
 QString FirstYear() {
-    return FromUtf8(YearTable.front()[column::Name]);
+    return FromUtf8(kFirstListYear);
 }
 
 QString LastYear() {
-    return FromUtf8(YearTable.back()[column::Name]);
+    return FromUtf8(kLastListYear);
 }
 
 QDate ToQDate(const TGregorianDate& date) {

@@ -31,6 +31,34 @@ void TellFailure(QWidget* parent, const QString& text, const QString& reason) {
     box.exec();
 }
 
+// Writes the card to `path` whole or not at all: a file already there stays
+// as it was until the new one is complete. Says in a message box over
+// `parent` why a save failed.
+bool SaveCardTo(QWidget* parent, const TReadingCard& card, const QString& path) {
+    const QByteArray png = card.Png();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        const QFileInfo target(path);
+        const QString what =
+            target.exists() && !target.isWritable()
+                ? QStringLiteral("图片没有保存：文件“%1”不能改写。").arg(QDir::toNativeSeparators(path))
+                : QStringLiteral("图片没有保存：文件夹“%1”不能写入。")
+                      .arg(QDir::toNativeSeparators(target.absolutePath()));
+        TellFailure(parent, what, file.errorString());
+        return false;
+    }
+    // Nothing reaches `path` until commit, which puts the whole file there
+    // at once; a save that fails on the way leaves no part of it.
+    if (file.write(png) != png.size() || !file.commit()) {
+        // An unfinished file goes with `file`; a failed commit removed it.
+        TellFailure(parent,
+                    QStringLiteral("图片没有保存：写入“%1”时出错。").arg(QDir::toNativeSeparators(path)),
+                    file.errorString());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void CopyCard(const TReadingCard& card) {
@@ -68,29 +96,4 @@ std::optional<QString> SaveCardAs(QWidget* parent, const TReadingCard& card) {
         return std::nullopt;
     }
     return path;
-}
-
-bool SaveCardTo(QWidget* parent, const TReadingCard& card, const QString& path) {
-    const QByteArray png = card.Png();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        const QFileInfo target(path);
-        const QString what =
-            target.exists() && !target.isWritable()
-                ? QStringLiteral("图片没有保存：文件“%1”不能改写。").arg(QDir::toNativeSeparators(path))
-                : QStringLiteral("图片没有保存：文件夹“%1”不能写入。")
-                      .arg(QDir::toNativeSeparators(target.absolutePath()));
-        TellFailure(parent, what, file.errorString());
-        return false;
-    }
-    // Nothing reaches `path` until commit, which puts the whole file there
-    // at once; a save that fails on the way leaves no part of it.
-    if (file.write(png) != png.size() || !file.commit()) {
-        // An unfinished file goes with `file`; a failed commit removed it.
-        TellFailure(parent,
-                    QStringLiteral("图片没有保存：写入“%1”时出错。").arg(QDir::toNativeSeparators(path)),
-                    file.errorString());
-        return false;
-    }
-    return true;
 }

@@ -15,8 +15,3 @@ void CopyCard(const TReadingCard& card);
 // made of the entries, and saves it there. Gives the file saved; nothing when
 // the person cancelled or the save failed, which a message box has said.
 std::optional<QString> SaveCardAs(QWidget* parent, const TReadingCard& card);
-
-// Writes the card to `path` whole or not at all: a file already there stays
-// as it was until the new one is complete. Says in a message box over
-// `parent` why a save failed.
-bool SaveCardTo(QWidget* parent, const TReadingCard& card, const QString& path);

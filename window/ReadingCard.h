@@ -16,7 +16,7 @@
 #include <vector>
 
 // What a card shows of one reading.
-struct TReading {
+struct TCardReading {
     // Year, month, day and hour as the lists held them, trimmed.
     std::array<QString, 4> entries;
     orvanel::TWeights weights{};
@@ -30,7 +30,7 @@ struct TReading {
     QString stemBranch;
     QString countsAs;
 
-    bool operator==(const TReading&) const = default;
+    bool operator==(const TCardReading&) const = default;
 };
 
 // One run of text on a card, placed and set in its face.
@@ -50,16 +50,12 @@ struct TCardText {
 class TReadingCard {
 public:
     static constexpr QSize kSize{1080, 1440};
-    // The verse's serif faces, the first one installed: Noto's, else
-    // Windows' own; the rest is set in `face`'s.
-    static constexpr std::array<const char*, 2> kVerseFamilies{"Noto Serif CJK SC", "SimSun"};
 
-    TReadingCard(const TReading& reading, const QFont& face);
+    TReadingCard(const TCardReading& reading, const QFont& face);
 
-    // What is drawn: the texts in their boxes, and the thin rules between
-    // the card's parts. Drawing keeps every text to its box.
+    // What is drawn: the texts in their boxes, inside the frame. Drawing
+    // keeps every text to its box.
     [[nodiscard]] const std::vector<TCardText>& Texts() const { return texts_; }
-    [[nodiscard]] const std::vector<QLine>& Rules() const { return rules_; }
     [[nodiscard]] QRect Frame() const;
 
     [[nodiscard]] QImage Image() const;
@@ -70,13 +66,11 @@ public:
 
     static const QColor kPaper;
 
-    // The verse one phrase a line, each keeping the comma after it.
-    [[nodiscard]] static QStringList VerseLines(const QString& verse);
-
 private:
     void LayOut(const QFont& face);
 
-    TReading reading_;
+    TCardReading reading_;
     std::vector<TCardText> texts_;
+    // The thin rules between the card's parts.
     std::vector<QLine> rules_;
 };

@@ -5,6 +5,7 @@
 #include "CardExport.h"
 #include "ConstUnits.h"
 #include "EntryVariants.h"
+#include "FormSize.h"
 #include "Reading.h"
 #include "Reckoning.h"
 #include "Utf8.h"
@@ -147,7 +148,7 @@ TForm1::TForm1(QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(WindowFont(QStringLiteral("MS Sans Serif"), 11, false));
-    setFixedSize(597, 86);
+    setFixedSize(kFormSize);
 
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(504, 16, 81, 25);
@@ -157,7 +158,7 @@ TForm1::TForm1(QWidget* parent)
 
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setFont(WindowFont(QStringLiteral("MS Sans Serif"), 12, true));
-    Label5->setGeometry(0, 53, 597, 33);
+    Label5->setGeometry(0, 53, kFormSize.width(), 33);
     Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label5->setWordWrap(false);
     Label5->setAccessibleName(QStringLiteral("结果"));
@@ -275,7 +276,7 @@ void TForm1::ShowVerse(const TEntryReading& reading) {
     }
     Label5->setToolTip(scoreLine);
 
-    reading_ = TReading{EntryTexts(), weights, verse, {}, {}, FromUtf8(reading.stemBranch), CountsAs(reading)};
+    reading_ = TCardReading{EntryTexts(), weights, verse, {}, {}, FromUtf8(reading.stemBranch), CountsAs(reading)};
     if (dialogFill_ && dialogFill_->entries == reading_->entries) {
         reading_->gregorian = dialogFill_->gregorian;
         reading_->notes = dialogFill_->notes;
@@ -304,7 +305,7 @@ void TForm1::OpenBirthDialog() {
     }
     // A card tells the Gregorian birth only while the lists hold what the
     // dialog made of it, with the notes the dialog showed.
-    TReading fill;
+    TCardReading fill;
     fill.entries = EntryTexts();
     fill.gregorian = lastBirth_.date + QLatin1Char(' ') + lastBirth_.time;
     for (const std::string& note : dialog.Wording().notes) {
@@ -374,7 +375,7 @@ bool TForm1::UpdateHourHint() {
     if (!row) {
         return false;
     }
-    Combotime->setToolTip(QStringLiteral("时间为") + FromUtf8(HourTable[*row][column::Span]));
+    Combotime->setToolTip(QStringLiteral("时间为") + FromUtf8(PeriodSpan(*row)));
     return true;
 }
 

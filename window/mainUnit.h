@@ -74,7 +74,7 @@ private:
     QAction* copyCardAction_ = nullptr;
     QAction* saveCardAction_ = nullptr;
     // The reading whose verse is shown, for its card.
-    std::optional<TReading> reading_;
+    std::optional<TCardReading> reading_;
     // What the birth dialog last put in the lists, with the birth it read.
-    std::optional<TReading> dialogFill_;
+    std::optional<TCardReading> dialogFill_;
 };

@@ -1,6 +1,6 @@
 // Writes the almanac's two data headers from the machine's own sources:
 //   make_tables lunar   LunarYears.h, from Debian's liblunar-date
-//   make_tables clock   ChinaSummerTime.h, from the tz database's Asia/Shanghai
+//   make_tables clock   ChinaSummerTimes.h, from the tz database's Asia/Shanghai
 // The program never opens either source; the tests run this again and fail
 // when the checked-in headers differ from what it writes now.
 

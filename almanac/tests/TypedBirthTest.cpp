@@ -1,5 +1,8 @@
 #include "TypedBirth.h"
 
+#include "EntryVariants.h"
+#include "WrittenText.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -19,7 +22,7 @@ using enum TTypedRefusal;
 // A date or a time as plain numbers, so one table shape serves both readers.
 using TNumbers = std::array<int, 3>;
 
-struct TReading {
+struct TNumbersRead {
     std::optional<TNumbers> value;
     TTypedRefusal refusal = None;
     TNumbers typed{};
@@ -34,17 +37,17 @@ TNumbers Numbers(const TClockTime& time) {
 }
 
 template <typename TValue>
-TReading Uniform(const std::optional<TValue>& value, TTypedRefusal refusal, const TValue& typed) {
+TNumbersRead Uniform(const std::optional<TValue>& value, TTypedRefusal refusal, const TValue& typed) {
     EXPECT_EQ(value.has_value(), refusal == None);
     return {value ? std::optional(Numbers(*value)) : std::nullopt, refusal, Numbers(typed)};
 }
 
-TReading ReadDate(std::string_view text) {
+TNumbersRead ReadDate(std::string_view text) {
     const TDateReading reading = ReadTypedDate(text);
     return Uniform(reading.date, reading.refusal, reading.typed);
 }
 
-TReading ReadTime(std::string_view text) {
+TNumbersRead ReadTime(std::string_view text) {
     const TTimeReading reading = ReadTypedTime(text);
     return Uniform(reading.time, reading.refusal, reading.typed);
 }
@@ -103,8 +106,8 @@ std::vector<std::string> Continuations() {
     return continuations;
 }
 
-void ExpectReading(TReading (*read)(std::string_view), const TTypedCase& typedCase) {
-    const TReading reading = read(typedCase.text);
+void ExpectReading(TNumbersRead (*read)(std::string_view), const TTypedCase& typedCase) {
+    const TNumbersRead reading = read(typedCase.text);
     EXPECT_EQ(reading.refusal, typedCase.refusal);
     if (typedCase.refusal == None) {
         EXPECT_EQ(reading.value, typedCase.numbers);
@@ -163,6 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
         Reads("one_digit_day_reads_as_typed", "1987-7-2", {1987, 7, 2}),
         Reads("ascii_spaces_around", " \t1987-07-26 \n", {1987, 7, 26}),
         Reads("ideographic_spaces_around", "　1987年7月26日　 ", {1987, 7, 26}),
+        Reads("no_break_spaces_around", "\u00A0" "1987-07-26\u202F", {1987, 7, 26}),
+        Reads("em_space_and_line_separator_around", "\u2003" "1987年7月26日\u2028", {1987, 7, 26}),
         Reads("full_width_digits_and_dashes", "１９８７－０７－２６", {1987, 7, 26}),
         Reads("full_width_slashes", "１９８７／７／２６", {1987, 7, 26}),
         Reads("full_width_dots", "1987．7．26", {1987, 7, 26}),
@@ -259,7 +264,6 @@ INSTANTIATE_TEST_SUITE_P(
         Refuses("stray_continuation_byte", "\x80" "1987-07-26", Malformed),
         Refuses("zero_byte_inside", "1987\0-07-26"sv, Malformed),
         Refuses("control_byte_inside", "1987\x01-07-26", Malformed),
-        Refuses("no_break_space_around", "\u00A0" "1987-07-26", Malformed),
         Refuses("date_twice", "1987-07-261987-07-26", Malformed),
         Refuses("chinese_year_alone", "一九八七", Unfinished),
         Refuses("chinese_month_still_typing", "一九八七年十", Unfinished),
@@ -296,6 +300,8 @@ INSTANTIATE_TEST_SUITE_P(
         Reads("full_width_digits_with_dian", "１０点３０分", {10, 30}),
         Reads("spaces_around", " 10:30\t", {10, 30}),
         Reads("ideographic_spaces_around", "　10点半　", {10, 30}),
+        Reads("no_break_spaces_around", "\u00A0" "10:30\u00A0", {10, 30}),
+        Reads("thin_space_before_a_day_part", "\u2009下午3点", {15, 0}),
         Reads("chinese_ten_dian", "十点", {10, 0}),
         Reads("chinese_ten_ban", "十点半", {10, 30}),
         Reads("chinese_twenty_three", "二十三点", {23, 0}),
@@ -394,6 +400,22 @@ INSTANTIATE_TEST_SUITE_P(
         Refuses("a_date", "1987-07-26", Malformed),
         Refuses("invalid_utf8", "\xFF" "10:30", Malformed)),
     CaseName);
+
+// What may stand around a typed date or time is what may stand around a
+// list entry, character for character: one reader of white space for both.
+TEST(TypedSpacesTest, AreTheListsSpaces) {
+    // Every white space lies below U+3100; the full-width forms lie above U+FF00.
+    for (char32_t c = 0; c <= 0xFFFF; c = c == 0x3100 ? 0xFF00 : c + 1) {
+        std::string space;
+        AppendUtf8(space, c);
+        const bool entry = RecogniseEntry(space + "1987" + space, wkYear).has_value();
+        ASSERT_EQ(entry, IsWhiteSpace(c)) << "U+" << std::hex << static_cast<unsigned long>(c);
+        ASSERT_EQ(ReadTypedDate(space + "1987-07-26" + space).date.has_value(), entry)
+            << "U+" << std::hex << static_cast<unsigned long>(c);
+        ASSERT_EQ(ReadTypedTime(space + "10:30" + space).time.has_value(), entry)
+            << "U+" << std::hex << static_cast<unsigned long>(c);
+    }
+}
 
 TEST(TypedRoundTripTest, EveryDayOfTheListsReadsBack) {
     using namespace std::chrono;

@@ -21,30 +21,16 @@ struct TEntryCase {
 
 void PrintTo(const TEntryCase& c, std::ostream* out) { *out << c.label; }
 
-std::string_view NameOfRow(TWeightKind kind, std::size_t row) {
-    switch (kind) {
-        case wkYear:
-            return YearTable.at(row)[column::Name];
-        case wkMonth:
-            return MonthTable.at(row)[column::Name];
-        case wkDay:
-            return DayTable.at(row)[column::Name];
-        case wkHour:
-            return HourTable.at(row)[column::Name];
-    }
-    return {};
-}
-
 class RecogniseEntryTest : public testing::TestWithParam<TEntryCase> {};
 
 TEST_P(RecogniseEntryTest, NamesExactlyTheEntryOrNone) {
     const TEntryCase& c = GetParam();
     const auto row = RecogniseEntry(c.text, c.kind);
     if (c.entry.empty()) {
-        EXPECT_FALSE(row.has_value()) << "read as " << NameOfRow(c.kind, *row);
+        EXPECT_FALSE(row.has_value()) << "read as " << RowName(c.kind, *row);
     } else {
         ASSERT_TRUE(row.has_value());
-        EXPECT_EQ(NameOfRow(c.kind, *row), c.entry);
+        EXPECT_EQ(RowName(c.kind, *row), c.entry);
     }
 }
 
@@ -130,33 +116,6 @@ INSTANTIATE_TEST_SUITE_P(
         TEntryCase{"lone_continuation_byte", "\x80" "1987", wkYear, ""},
         TEntryCase{"overlong_space", "\xc0\xa0" "1987", wkYear, ""},
         TEntryCase{"kind_outside_tables", "1987", static_cast<TWeightKind>(4), ""}),
-    [](const auto& info) { return std::string(info.param.label); });
-
-struct TTrimCase {
-    const char* label;
-    std::string_view text;
-    std::string_view expected;
-};
-
-void PrintTo(const TTrimCase& c, std::ostream* out) { *out << c.label; }
-
-class TrimWhiteSpaceTest : public testing::TestWithParam<TTrimCase> {};
-
-TEST_P(TrimWhiteSpaceTest, StripsSpacesAtTheEndsOnly) {
-    EXPECT_EQ(TrimWhiteSpace(GetParam().text), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TrimWhiteSpaceTest,
-    testing::Values(
-        TTrimCase{"empty", "", ""},
-        TTrimCase{"what_trim_strips", "\0\t 子时\r\n"sv, "子时"},
-        TTrimCase{"unicode_spaces", "\u3000\u00a0\u2009子时\u205f\u1680", "子时"},
-        TTrimCase{"inner_spaces_kept", "\u3000子\u3000时\u3000", "子\u3000时"},
-        TTrimCase{"only_spaces", "\u3000 \u00a0", ""},
-        TTrimCase{"zero_width_space_kept", "\u200b子时", "\u200b子时"},
-        TTrimCase{"broken_tail_kept", "子时\xe3\x80", "子时\xe3\x80"},
-        TTrimCase{"ideograph_whose_last_byte_is_a0_kept", "\u4e20", "\u4e20"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

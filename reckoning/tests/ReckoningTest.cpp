@@ -74,6 +74,67 @@ TEST(GetWeightTest, EveryRowGivesItsWeight) {
     check(HourTable, column::HourWeight, wkHour);
 }
 
+// Every row is found by its own name, at its own place, and names itself.
+TEST(FindRowTest, EveryRowIsFoundWhereItStands) {
+    const auto check = [](const auto& table, TWeightKind kind) {
+        for (std::size_t row = 0; row < table.size(); ++row) {
+            EXPECT_EQ(FindRow(kind, table[row][column::Name]), row) << table[row][column::Name];
+            EXPECT_EQ(RowName(kind, row), table[row][column::Name]);
+        }
+        EXPECT_EQ(RowName(kind, table.size()), "");
+    };
+    check(YearTable, wkYear);
+    check(MonthTable, wkMonth);
+    check(DayTable, wkDay);
+    check(HourTable, wkHour);
+}
+
+struct TRowCase {
+    const char* label;
+    std::string_view name;
+    int kind;
+    std::optional<std::size_t> row;
+};
+
+void PrintTo(const TRowCase& c, std::ostream* out) { *out << c.label; }
+
+class FindRowTest : public testing::TestWithParam<TRowCase> {};
+
+TEST_P(FindRowTest, FindsExactlyTheNamedRow) {
+    EXPECT_EQ(FindRow(static_cast<TWeightKind>(GetParam().kind), GetParam().name), GetParam().row);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FindRowTest,
+    testing::Values(
+        TRowCase{"first_year", "1941", wkYear, 0},
+        TRowCase{"last_year", "2000", wkYear, 59},
+        TRowCase{"day_20_as_written", "廿十", wkDay, 19},
+        TRowCase{"hour_6_as_written", "已时", wkHour, 5},
+        TRowCase{"month_in_its_table", "十一月", wkMonth, 10},
+        TRowCase{"month_in_day_table", "十一月", wkDay, std::nullopt},
+        TRowCase{"day_in_its_table", "十一", wkDay, 10},
+        TRowCase{"year_before_list", "1940", wkYear, std::nullopt},
+        TRowCase{"untrimmed", " 1941", wkYear, std::nullopt},
+        TRowCase{"usual_spelling_not_the_table_s", "巳时", wkHour, std::nullopt},
+        TRowCase{"empty", "", wkMonth, std::nullopt},
+        TRowCase{"kind_4", "1941", 4, std::nullopt},
+        TRowCase{"kind_minus_1", "1941", -1, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// The year range as a line names it, written out here once more.
+TEST(ListYearsTest, AreTheListsFirstAndLast) {
+    EXPECT_EQ(kFirstListYear, "1941");
+    EXPECT_EQ(kLastListYear, "2000");
+}
+
+TEST(PeriodSpanTest, IsTheSpanOfTheRowAndNothingPastTheTable) {
+    EXPECT_EQ(PeriodSpan(0), "23：00--1：00");
+    EXPECT_EQ(PeriodSpan(5), "9：00--11：00");
+    EXPECT_EQ(PeriodSpan(11), "21：00--23：00");
+    EXPECT_EQ(PeriodSpan(12), "");
+}
+
 struct TScoreCase {
     const char* label;
     int score;

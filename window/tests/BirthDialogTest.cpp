@@ -338,7 +338,9 @@ void BirthDialogTest::typedDatesFillTheLists() {
     });
     QCOMPARE(ListTexts(*form_), texts);
     // Filled with the lists' own items, so the hour hint follows as on a pick.
-    QCOMPARE(form_->Combotime->currentIndex(), NamesOf(HourTable).indexOf(texts.last()));
+    const auto hour = FindRow(wkHour, ToUtf8(texts.last()));
+    QVERIFY(hour.has_value());
+    QCOMPARE(form_->Combotime->currentIndex(), static_cast<int>(*hour));
     QVERIFY(form_->Combotime->toolTip().startsWith(QStringLiteral("时间为")));
     QCOMPARE(ItemsOf(form_->ComboYear), NamesOf(YearTable));
 }

@@ -85,7 +85,7 @@ void CardClipboardTest::pastedElsewhere() {
     QVERIFY(std::holds_alternative<TEntryReading>(answer));
     const auto& reading = std::get<TEntryReading>(answer);
     const TReadingCard card(
-        TReading{entries, reading.weights, form.Label5->text(), {}, {}, FromUtf8(reading.stemBranch), {}},
+        TCardReading{entries, reading.weights, form.Label5->text(), {}, {}, FromUtf8(reading.stemBranch), {}},
         form.font());
 
     const QList<QByteArray> targets = Paste(QStringLiteral("TARGETS")).split('\n');

@@ -648,7 +648,7 @@ void MainWindowTest::hintByPicking() {
     QFETCH(int, row);
     QFETCH(QString, hint);
     Pick(form_->Combotime, row);
-    QCOMPARE(form_->Combotime->currentText(), FromUtf8(HourTable[static_cast<std::size_t>(row)][column::Name]));
+    QCOMPARE(form_->Combotime->currentText(), FromUtf8(RowName(wkHour, static_cast<std::size_t>(row))));
     QCOMPARE(form_->Combotime->toolTip(), hint);
 }
 

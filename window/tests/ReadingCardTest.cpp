@@ -43,9 +43,9 @@ namespace {
 const QPoint kBare(300, 46);
 
 // The reading four entries make, as the core reads them.
-TReading ReadingOf(const QStringList& entries, const QString& gregorian = {},
+TCardReading ReadingOf(const QStringList& entries, const QString& gregorian = {},
                    const QStringList& notes = {}) {
-    TReading reading;
+    TCardReading reading;
     std::array<std::string, 4> texts;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         reading.entries[i] = entries.value(static_cast<qsizetype>(i));
@@ -66,7 +66,7 @@ TReading ReadingOf(const QStringList& entries, const QString& gregorian = {},
 }
 
 // A reading with the verse of `score`; the card takes the weights as given.
-TReading ReadingOfScore(int score, const QString& gregorian = {}, const QStringList& notes = {}) {
+TCardReading ReadingOfScore(int score, const QString& gregorian = {}, const QStringList& notes = {}) {
     const int quarter = score / 4;
     return {{QStringLiteral("1987"), QStringLiteral("六月"), QStringLiteral("初一"), QStringLiteral("已时")},
             {quarter, quarter, quarter, score - 3 * quarter},
@@ -171,7 +171,7 @@ QStringList SavedFiles(const QString& pictures) {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(TReading)
+Q_DECLARE_METATYPE(TCardReading)
 
 namespace {
 
@@ -296,7 +296,7 @@ QImage ReadingCardTest::ClipboardPng() const {
 }
 
 void ReadingCardTest::card_data() {
-    QTest::addColumn<TReading>("reading");
+    QTest::addColumn<TCardReading>("reading");
     // The verses whose widest phrase is narrowest and widest in the face.
     int narrowest = 0;
     int widest = 0;
@@ -334,7 +334,7 @@ void ReadingCardTest::card_data() {
 }
 
 void ReadingCardTest::card() {
-    QFETCH(TReading, reading);
+    QFETCH(TCardReading, reading);
     const TReadingCard card(reading, form_->font());
     const QImage image = card.Image();
     QCOMPARE(image.size(), QSize(1080, 1440));
@@ -387,7 +387,7 @@ void ReadingCardTest::everyVerseStandsOnItsLines_data() {
 void ReadingCardTest::everyVerseStandsOnItsLines() {
     QFETCH(int, score);
     // With the most the dialog can add, where the verse has the least room.
-    const TReading reading = ReadingOfScore(score, QStringLiteral("1987-07-26 23:30"),
+    const TCardReading reading = ReadingOfScore(score, QStringLiteral("1987-07-26 23:30"),
                                             {QStringLiteral("闰六月，按六月计"),
                                              QStringLiteral("夏令时：钟表 0:30 即标准时间前一天 23:30"),
                                              QStringLiteral("23 点后出生，按次日子时计")});
@@ -541,7 +541,7 @@ void ReadingCardTest::cardTellsTheDialogsBirth() {
     QTest::keyClick(form_->windowHandle(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
 
     const QStringList entries = ListTexts(*form_);
-    const TReading expected =
+    const TCardReading expected =
         toldBirth ? ReadingOf(entries, "1987-07-26 10:30",
                               {"闰六月，按六月计", "夏令时：钟表 10:30 即标准时间 9:30"})
                   : ReadingOf(entries);

@@ -2,6 +2,8 @@
 // platform plugin, a window that maps at the size it asked for, and Chinese
 // text shaped with real glyphs from the system's fonts, not empty boxes.
 
+#include "FormSize.h"
+
 #include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
@@ -17,11 +19,11 @@ private slots:
 
     void windowMapsAtItsSize() {
         QLabel label(QStringLiteral("计  算"));
-        label.setFixedSize(597, 86);
+        label.setFixedSize(kFormSize);
         label.show();
         QVERIFY(QTest::qWaitForWindowExposed(&label));
-        QCOMPARE(label.size(), QSize(597, 86));
-        QCOMPARE(label.windowHandle()->size(), QSize(597, 86));
+        QCOMPARE(label.size(), kFormSize);
+        QCOMPARE(label.windowHandle()->size(), kFormSize);
     }
 
     void chineseHasGlyphs_data() {

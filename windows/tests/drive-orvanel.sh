@@ -86,7 +86,7 @@ expect_field() {
 
 main=$(window_titled Orvanel)
 eval "$(xdotool getwindowgeometry --shell "$main")"
-[ "${WIDTH}x${HEIGHT}" = 597x86 ] || fail "the window is ${WIDTH}x${HEIGHT}, expected 597x86"
+[ "${WIDTH}x${HEIGHT}" = "$ORVANEL_FORM_SIZE" ] || fail "the window is ${WIDTH}x${HEIGHT}, expected $ORVANEL_FORM_SIZE"
 echo "window Orvanel, client area ${WIDTH}x${HEIGHT}"
 # The pointer rests on the year list's label, where a click does nothing.
 xdotool mousemove "$((X + 20))" "$((Y + 24))"
