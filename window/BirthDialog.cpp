@@ -2,6 +2,7 @@
 
 #include "Announce.h"
 #include "BirthConversion.h"
+#include "BirthWording.h"
 #include "ConstUnits.h"
 #include "Utf8.h"
 
@@ -24,11 +25,6 @@ using namespace orvanel;
 
 namespace {
 
-template <std::size_t Rows, std::size_t Columns>
-QString NameAt(const TTextTable<Rows, Columns>& table, std::size_t row) {
-    return FromUtf8(table[row][column::Name]);
-}
-
 QString FirstYear() {
     return FromUtf8(YearTable.front()[column::Name]);
 }
@@ -37,165 +33,12 @@ QString LastYear() {
     return FromUtf8(YearTable.back()[column::Name]);
 }
 
-// The lines are short: a person reads them while typing.
-QString DateRefusal(const TDateReading& reading) {
-    switch (reading.refusal) {
-        case TTypedRefusal::Empty:
-            return QStringLiteral("请填写公历出生日期，如 1987-07-26。");
-        case TTypedRefusal::Unfinished:
-            return QStringLiteral("日期还没写完，如 1987-07-26。");
-        case TTypedRefusal::TwoDigitYear:
-            return QStringLiteral("年份请写四位数，如 1987；两位数的年份不作猜测。");
-        case TTypedRefusal::NoSuchMonth:
-            return QStringLiteral("没有 %1 月：月份为 1 至 12。").arg(reading.typed.month);
-        case TTypedRefusal::NoSuchDay:
-            return QStringLiteral("%1 年 %2 月没有 %3 日。")
-                .arg(reading.typed.year)
-                .arg(reading.typed.month)
-                .arg(reading.typed.day);
-        case TTypedRefusal::YearLast:
-            return QStringLiteral("请按年、月、日的次序写，如 1987-07-26。");
-        case TTypedRefusal::None:
-        case TTypedRefusal::NoSuchHour:
-        case TTypedRefusal::NoSuchMinute:
-        case TTypedRefusal::NotInDayPart:
-        case TTypedRefusal::UnclearTwelve:
-        case TTypedRefusal::Malformed:
-            break;
-    }
-    return QStringLiteral("看不懂这个日期，请照 1987-07-26 或 1987年7月26日 的样子写。");
-}
-
-QString DayPartWord(TDayPart part) {
-    switch (part) {
-        case TDayPart::Dawn:
-            return QStringLiteral("凌晨");
-        case TDayPart::Morning:
-            return QStringLiteral("上午");
-        case TDayPart::Noon:
-            return QStringLiteral("中午");
-        case TDayPart::Afternoon:
-            return QStringLiteral("下午");
-        case TDayPart::Evening:
-            return QStringLiteral("晚上");
-        case TDayPart::None:
-            break;
-    }
-    return {};
-}
-
-QString TimeRefusal(const TTimeReading& reading) {
-    const QString word = DayPartWord(reading.part);
-    switch (reading.refusal) {
-        case TTypedRefusal::Empty:
-            return QStringLiteral("请填写出生时间，如 10:30。");
-        case TTypedRefusal::Unfinished:
-            return QStringLiteral("时间还没写完，如 10:30。");
-        case TTypedRefusal::NoSuchHour:
-            return QStringLiteral("没有 %1 点：小时为 0 至 23。").arg(reading.typed.hour);
-        case TTypedRefusal::NoSuchMinute:
-            return QStringLiteral("没有 %1 分：分钟为 0 至 59。").arg(reading.typed.minute);
-        case TTypedRefusal::NotInDayPart:
-            return reading.part == TDayPart::Evening && reading.typed.hour < 6
-                       ? QStringLiteral("晚上没有 %1 点；半夜以后请写凌晨 %1 点，日期写次日。")
-                             .arg(reading.typed.hour)
-                       : QStringLiteral("%1没有 %2 点，请用 24 小时制写，如 15:00。")
-                             .arg(word)
-                             .arg(reading.typed.hour);
-        case TTypedRefusal::UnclearTwelve:
-            return reading.part == TDayPart::Morning
-                       ? QStringLiteral("上午 12 点说不准是中午还是半夜，请写 12:00 或 0:00。")
-                       : QStringLiteral("%1 12 点是半夜 0 点，不知算哪天：请写 0:00，日期写次日。")
-                             .arg(word);
-        case TTypedRefusal::None:
-        case TTypedRefusal::TwoDigitYear:
-        case TTypedRefusal::NoSuchMonth:
-        case TTypedRefusal::NoSuchDay:
-        case TTypedRefusal::YearLast:
-        case TTypedRefusal::Malformed:
-            break;
-    }
-    return QStringLiteral("看不懂这个时间，请照 10:30、10点30分 或 下午3点 的样子写。");
-}
-
-// Unfinished and empty entries are still being typed; the rest is an answer.
-bool Settled(const TBirthConversion& answer) {
-    const auto typing = [](TTypedRefusal refusal) {
-        return refusal == TTypedRefusal::Empty || refusal == TTypedRefusal::Unfinished;
-    };
-    switch (answer.refusal) {
-        case TBirthRefusal::Date:
-            return !typing(answer.date.refusal);
-        case TBirthRefusal::Time:
-            return !typing(answer.time.refusal);
-        default:
-            return true;
-    }
-}
-
-QString Clock(TClockTime time) {
-    return QStringLiteral("%1:%2").arg(time.hour).arg(time.minute, 2, 10, QLatin1Char('0'));
-}
-
 QDate ToQDate(const TGregorianDate& date) {
     return {date.year, date.month, date.day};
 }
 
 TGregorianDate ToGregorian(QDate date) {
     return {date.year(), date.month(), date.day()};
-}
-
-// The line for an answer: the lunar date and the notes, or why there is none.
-QString Wording(const TBirthConversion& answer, const QString& timeText) {
-    const TClockTime typedTime = answer.time.time.value_or(TClockTime{});
-    switch (answer.refusal) {
-        case TBirthRefusal::Date:
-            return DateRefusal(answer.date);
-        case TBirthRefusal::Time:
-            return TimeRefusal(answer.time);
-        case TBirthRefusal::SkippedClock:
-            return QStringLiteral("这天夏令时开始，钟表上没有 %1 这一刻；如所填已是标准时间，请勾选上面一项。")
-                .arg(Clock(typedTime));
-        case TBirthRefusal::DoubledClock:
-            return QStringLiteral("这天夏令时结束，钟表上 %1 出现两次；请改填标准时间并勾选上面一项。")
-                .arg(Clock(typedTime));
-        case TBirthRefusal::OutsideCalendar:
-            return QStringLiteral("只能换算公历 %1 至 %2 年的日期。")
-                .arg(CalendarYears().first)
-                .arg(CalendarYears().last);
-        case TBirthRefusal::OutsideYearList:
-            return QStringLiteral("农历 %1 年不在年份列表（%2 至 %3）中，无法填写。")
-                .arg(answer.lunar.year)
-                .arg(FirstYear(), LastYear());
-        case TBirthRefusal::None:
-            break;
-    }
-    const TBirthRows& rows = *answer.rows;
-    const QString month = NameAt(MonthTable, rows.month);
-    QString text = QStringLiteral("农历：%1年 %2%3 %4 %5")
-                       .arg(NameAt(YearTable, rows.year), answer.lunar.leap ? QStringLiteral("闰") : QString(),
-                            month, NameAt(DayTable, rows.day), NameAt(HourTable, rows.hour));
-    QStringList notes;
-    if (answer.lunar.leap) {
-        notes << QStringLiteral("闰%1，按%1计").arg(month);
-    }
-    if (answer.time.part != TDayPart::None) {
-        notes << QStringLiteral("%1即 %2").arg(timeText, Clock(typedTime));
-    }
-    if (answer.summerTime) {
-        notes << QStringLiteral("夏令时：钟表 %1 即标准时间%2 %3")
-                     .arg(Clock(typedTime),
-                          answer.clock->date == *answer.date.date ? QString() : QStringLiteral("前一天"),
-                          Clock(answer.clock->time));
-    }
-    if (answer.lateNight != TLateNight::No) {
-        notes << (answer.lateNight == TLateNight::NextDay ? QStringLiteral("23 点后出生，按次日子时计")
-                                                          : QStringLiteral("23 点后出生，按当日子时计"));
-    }
-    if (!notes.isEmpty()) {
-        text += QLatin1Char('\n') + notes.join(QStringLiteral("；"));
-    }
-    return text;
 }
 
 }  // namespace
@@ -361,7 +204,8 @@ void TBirthDialog::Convert() {
     Buttons->button(QDialogButtonBox::Ok)->setEnabled(rows_.has_value());
     // The box matters only where clock time and standard time may differ.
     StandardTime->setVisible(answer.clock && answer.clock->kind != TClockKind::Standard);
-    ShowConversion(Wording(answer, TimeEdit->text().trimmed()), Settled(answer));
+    wording_ = WordBirth(answer, ToUtf8(TimeEdit->text()));
+    ShowConversion(FromUtf8(DialogText(wording_)), wording_.settled);
     if (answer.refusal == TBirthRefusal::Date) {
         ReturnFocusFromOk(DateEdit);
     } else if (answer.refusal == TBirthRefusal::Time) {

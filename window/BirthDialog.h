@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BirthEntries.h"
+#include "BirthWording.h"
 
 #include <QDialog>
 #include <QString>
@@ -44,6 +45,10 @@ public:
     // complete, valid and inside the year list.
     [[nodiscard]] const std::optional<orvanel::TBirthRows>& Rows() const { return rows_; }
 
+    // What the dialog shows of the conversion: its line, and the notes that
+    // go with the rows, for the card.
+    [[nodiscard]] const orvanel::TBirthWording& Wording() const { return wording_; }
+
     // The date and time in their plain written form, and the choices made.
     [[nodiscard]] TBirthEntry Entry() const;
 
@@ -59,6 +64,7 @@ private:
     void ReturnFocusFromOk(QLineEdit* refused);
 
     std::optional<orvanel::TBirthRows> rows_;
+    orvanel::TBirthWording wording_;
     // Screen readers hear a settled line once typing pauses; the last line
     // heard is not spoken again.
     QTimer* const speakPause_;

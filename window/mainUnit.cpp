@@ -5,6 +5,7 @@
 #include "CardExport.h"
 #include "ConstUnits.h"
 #include "EntryVariants.h"
+#include "Reading.h"
 #include "Reckoning.h"
 #include "Utf8.h"
 
@@ -24,6 +25,8 @@
 #include <QStyledItemDelegate>
 
 #include <array>
+#include <string>
+#include <variant>
 
 using namespace orvanel;
 
@@ -104,17 +107,17 @@ void AppendNames(QComboBox* list, const TTextTable<Rows, Columns>& table) {
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
-      ComboYear(MakeList(this, "ComboYear", QStringLiteral("年份"),
+      ComboYear(MakeList(this, "ComboYear", FromUtf8(ListName(wkYear)),
                          WindowFont(QStringLiteral("WST_Fren"), 11, false), {56, 16, 73, 20}, 12)),
-      ComboMon(MakeList(this, "ComboMon", QStringLiteral("月份"),
+      ComboMon(MakeList(this, "ComboMon", FromUtf8(ListName(wkMonth)),
                         WindowFont(QStringLiteral("MS Sans Serif"), 11, true), {192, 16, 57, 21}, 13)),
       Label1(MakeLabel(this, "Label1", QStringLiteral("年份："), {8, 16})),
       Label2(MakeLabel(this, "Label2", QStringLiteral("月份："), {144, 16})),
       Label3(MakeLabel(this, "Label3", QStringLiteral("出生日："), {256, 16})),
-      Comboday(MakeList(this, "Comboday", QStringLiteral("出生日"),
+      Comboday(MakeList(this, "Comboday", FromUtf8(ListName(wkDay)),
                         WindowFont(QStringLiteral("MS Sans Serif"), 11, true), {312, 16, 57, 21}, 13)),
       Label4(MakeLabel(this, "Label4", QStringLiteral("时辰："), {376, 16})),
-      Combotime(MakeList(this, "Combotime", QStringLiteral("时辰"),
+      Combotime(MakeList(this, "Combotime", FromUtf8(ListName(wkHour)),
                          WindowFont(QStringLiteral("MS Sans Serif"), 11, true), {440, 16, 49, 21}, 13)),
       Button1(new QPushButton(QStringLiteral("计  算"), this)),
       Label5(new QLabel(this)) {
@@ -193,44 +196,32 @@ void TForm1::FormCreate() {
 
 void TForm1::Button1Click() {
     const std::array<QComboBox*, 4> lists{ComboYear, ComboMon, Comboday, Combotime};
-    for (const QComboBox* list : lists) {
-        if (list->currentText().isEmpty()) {
-            Warn(QStringLiteral("请选择所有的条件！"));
-            return;
-        }
-    }
-
-    // An entry written another way (１９８７, 巳时, 二十) counts as the entry
-    // it names; anything that names none is refused here, so no text is ever
-    // weighed as 0 into another person's verse.
-    std::array<std::size_t, 4> rows{};
+    std::array<std::string, 4> texts;
     for (std::size_t i = 0; i < lists.size(); ++i) {
-        const auto row = RecogniseEntry(ToUtf8(lists[i]->currentText()), static_cast<TWeightKind>(i));
-        if (!row) {
-            RefuseEntry(lists[i]);
-            return;
-        }
-        rows[i] = *row;
+        texts[i] = ToUtf8(lists[i]->currentText());
     }
-
-    std::array<std::string, 4> names;
-    std::array<std::string_view, 4> entries;
+    const TReadingAnswer answer = ReadEntries({texts[0], texts[1], texts[2], texts[3]});
+    if (const auto* refusal = std::get_if<TEntryRefusal>(&answer)) {
+        Warn(FromUtf8(RefusalText(*refusal)));
+        if (refusal->reason != TRefusalReason::Empty) {
+            // Back to the entry to mend, all of it selected so that typing replaces it.
+            QComboBox* list = lists[refusal->list];
+            list->setFocus(Qt::OtherFocusReason);
+            list->lineEdit()->selectAll();
+        }
+        return;
+    }
+    const auto& reading = std::get<TEntryReading>(answer);
     for (std::size_t i = 0; i < lists.size(); ++i) {
-        QComboBox* list = lists[i];
-        const int row = static_cast<int>(rows[i]);
         // The list shows what was counted, in its own spelling. The hour's
         // span is the same, so it is not announced again before the verse.
-        if (list->currentText() != list->itemText(row)) {
+        QComboBox* list = lists[i];
+        if (list->currentText() != FromUtf8(reading.names[i])) {
             const QSignalBlocker quiet(list);
-            list->setCurrentIndex(row);
+            list->setCurrentIndex(static_cast<int>(reading.rows[i]));
         }
-        names[i] = ToUtf8(list->currentText());
-        entries[i] = Trim(names[i]);
     }
-    const TWeights weights = WeighEntries(entries);
-    if (const auto verse = FindVerse(Score(weights))) {
-        ShowVerse(FromUtf8(*verse), weights);
-    }
+    ShowVerse(FromUtf8(reading.verse), reading.weights);
 }
 
 void TForm1::Warn(const QString& text) {
@@ -241,35 +232,6 @@ void TForm1::Warn(const QString& text) {
     // put a glyph on dialog buttons.
     warning.button(QMessageBox::Ok)->setIcon(QIcon());
     warning.exec();
-}
-
-void TForm1::RefuseEntry(QComboBox* list) {
-    const QString held = FromUtf8(TrimWhiteSpace(ToUtf8(list->currentText())));
-    const QString name = list->accessibleName();
-    QString text;
-    if (held.isEmpty()) {
-        text = QStringLiteral("%1只有空格，请从列表中选择%1。").arg(name);
-    } else {
-        // Long pastes are cut at a whole character, with a mark that they were.
-        constexpr qsizetype kShown = 16;
-        QString shown = held;
-        if (shown.size() > kShown) {
-            qsizetype cut = kShown;
-            if (shown.at(cut - 1).isHighSurrogate()) {
-                --cut;
-            }
-            shown = shown.left(cut) + QStringLiteral("…");
-        }
-        const QString range =
-            list == ComboYear ? QStringLiteral("（%1—%2）").arg(ComboYear->itemText(0),
-                                                              ComboYear->itemText(ComboYear->count() - 1))
-                              : QString();
-        text = QStringLiteral("%1“%2”不在列表中%3，请从列表中选择%1。").arg(name, shown, range);
-    }
-    Warn(text);
-    // Back to the entry to mend, all of it selected so that typing replaces it.
-    list->setFocus(Qt::OtherFocusReason);
-    list->lineEdit()->selectAll();
 }
 
 void TForm1::ShowVerse(const QString& verse, const TWeights& weights) {
@@ -311,14 +273,12 @@ void TForm1::OpenBirthDialog() {
         list->setCurrentIndex(static_cast<int>(row));
     }
     // A card tells the Gregorian birth only while the lists hold what the
-    // dialog made of it; the dialog's first line is the lunar date the lists
-    // now show, the lines after it its notes.
+    // dialog made of it, with the notes the dialog showed.
     TReading fill;
     fill.entries = EntryTexts();
     fill.gregorian = lastBirth_.date + QLatin1Char(' ') + lastBirth_.time;
-    const QStringList lines = dialog.Conversion->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString& line : lines.mid(1)) {
-        fill.notes << line.split(QStringLiteral("；"), Qt::SkipEmptyParts);
+    for (const std::string& note : dialog.Wording().notes) {
+        fill.notes << FromUtf8(note);
     }
     dialogFill_ = fill;
 }

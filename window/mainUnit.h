@@ -55,8 +55,6 @@ private:
     bool UpdateHourHint();
     // The warning box: caption 警告, one OK, no icon.
     void Warn(const QString& text);
-    // Says which list holds what is not one of its entries, and goes back to it.
-    void RefuseEntry(QComboBox* list);
     void ShowVerse(const QString& verse, const orvanel::TWeights& weights);
     [[nodiscard]] bool IsBareSurface(QPoint pos) const;
     void AddCardActions();

@@ -1,4 +1,5 @@
 #include "Drive.h"
+#include "Reading.h"
 #include "ReadingCard.h"
 #include "Toolkit.h"
 #include "Utf8.h"
@@ -76,13 +77,13 @@ void CardClipboardTest::pastedElsewhere() {
 
     std::array<QString, 4> entries;
     std::array<std::string, 4> texts;
-    std::array<std::string_view, 4> views;
     for (std::size_t i = 0; i < lists.size(); ++i) {
         entries[i] = lists[i]->currentText();
         texts[i] = ToUtf8(entries[i]);
-        views[i] = texts[i];
     }
-    const TWeights weights = WeighEntries(views);
+    const TReadingAnswer answer = ReadEntries({texts[0], texts[1], texts[2], texts[3]});
+    QVERIFY(std::holds_alternative<TEntryReading>(answer));
+    const TWeights weights = std::get<TEntryReading>(answer).weights;
     const TReadingCard card(TReading{entries, weights, form.Label5->text(), {}, {}}, form.font());
 
     const QList<QByteArray> targets = Paste(QStringLiteral("TARGETS")).split('\n');

@@ -2,6 +2,7 @@
 #include "Drive.h"
 #include "EntryVariants.h"
 #include "Listening.h"
+#include "Reading.h"
 #include "Reckoning.h"
 #include "Toolkit.h"
 #include "Utf8.h"
@@ -36,15 +37,15 @@ const QString kVerse43 = QStringLiteral("为人心性最聪明，做事轩昂近
 const QString kVerse71 = QStringLiteral("此名生来大不同，公侯卿相在其中，一生自有逍遥福，富贵荣华极品隆");
 const QString kMidnightHint = QStringLiteral("时间为23：00--1：00");
 
-// The verse the core gives for four list entries, spelled as the lists do.
+// The verse the core reads from four list texts; none where it refuses them.
 QString VerseOf(const QStringList& texts) {
     std::array<std::string, 4> names;
-    std::array<std::string_view, 4> entries;
     for (std::size_t i = 0; i < names.size(); ++i) {
         names[i] = ToUtf8(texts.value(static_cast<qsizetype>(i)));
-        entries[i] = names[i];
     }
-    return FromUtf8(FindVerse(Score(WeighEntries(entries))).value_or(""));
+    const TReadingAnswer answer = ReadEntries({names[0], names[1], names[2], names[3]});
+    const auto* reading = std::get_if<TEntryReading>(&answer);
+    return reading == nullptr ? QString() : FromUtf8(reading->verse);
 }
 
 // What a warning box showed, as seen while it was open.

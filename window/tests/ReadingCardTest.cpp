@@ -2,6 +2,7 @@
 #include "ConstUnits.h"
 #include "Drive.h"
 #include "Listening.h"
+#include "Reading.h"
 #include "ReadingCard.h"
 #include "Toolkit.h"
 #include "Utf8.h"
@@ -41,19 +42,20 @@ namespace {
 
 const QPoint kBare(300, 46);
 
-// The reading four entries make, as the window reckons it.
+// The reading four entries make, as the core reads them.
 TReading ReadingOf(const QStringList& entries, const QString& gregorian = {},
                    const QStringList& notes = {}) {
     TReading reading;
     std::array<std::string, 4> texts;
-    std::array<std::string_view, 4> views;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         reading.entries[i] = entries.value(static_cast<qsizetype>(i));
         texts[i] = ToUtf8(reading.entries[i]);
-        views[i] = texts[i];
     }
-    reading.weights = WeighEntries(views);
-    reading.verse = FromUtf8(FindVerse(Score(reading.weights)).value_or(""));
+    const TReadingAnswer answer = ReadEntries({texts[0], texts[1], texts[2], texts[3]});
+    if (const auto* read = std::get_if<TEntryReading>(&answer)) {
+        reading.weights = read->weights;
+        reading.verse = FromUtf8(read->verse);
+    }
     reading.gregorian = gregorian;
     reading.notes = notes;
     return reading;

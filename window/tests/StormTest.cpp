@@ -4,7 +4,7 @@
 
 #include "BirthDialog.h"
 #include "Drive.h"
-#include "Reckoning.h"
+#include "Reading.h"
 #include "Toolkit.h"
 #include "mainUnit.h"
 
@@ -236,17 +236,17 @@ void StormTest::Step(int action) {
             // lists now show, each an entry of its list.
             if (boxesThisStep_ == 0) {
                 std::array<std::string, 4> names;
-                std::array<std::string_view, 4> entries;
                 const auto lists = ListsOf(*form_);
                 for (std::size_t i = 0; i < lists.size(); ++i) {
                     QVERIFY2(lists[i]->findText(lists[i]->currentText(), Qt::MatchExactly) >= 0,
                              qPrintable(lists[i]->currentText()));
                     names[i] = orvanel::ToUtf8(lists[i]->currentText());
-                    entries[i] = names[i];
                 }
-                const auto verse = orvanel::FindVerse(orvanel::Score(orvanel::WeighEntries(entries)));
-                QVERIFY(verse.has_value());
-                QCOMPARE(form_->Label5->text(), orvanel::FromUtf8(*verse));
+                const orvanel::TReadingAnswer answer =
+                    orvanel::ReadEntries({names[0], names[1], names[2], names[3]});
+                const auto* reading = std::get_if<orvanel::TEntryReading>(&answer);
+                QVERIFY(reading != nullptr);
+                QCOMPARE(form_->Label5->text(), orvanel::FromUtf8(reading->verse));
             }
             break;
         }

@@ -1,0 +1,27 @@
+#pragma once
+
+// What a person is shown of a birth's conversion, in words: the lunar date
+// the lists will get and the notes that go with it, or the one line that says
+// why there is none. The birth dialog shows it; the card keeps the notes.
+
+#include "BirthConversion.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvanel {
+
+struct TBirthWording {
+    std::string line;                // "农历：…", or the refusal's line
+    std::vector<std::string> notes;  // leap month, 下午3点即, summer time, after 23:00; in that order
+    bool settled = false;            // false while an entry is still being typed (empty, unfinished)
+};
+
+// `timeText` is the time as typed; a note repeats it, white space trimmed.
+[[nodiscard]] TBirthWording WordBirth(const TBirthConversion& answer, std::string_view timeText);
+
+// The line, then a line break and the notes joined by "；" if there are any.
+[[nodiscard]] std::string DialogText(const TBirthWording& wording);
+
+}  // namespace orvanel
