@@ -86,10 +86,20 @@ xserver_stop() {
     return 0
 }
 
+# The visible windows titled exactly $1. Titles are compared as text: the
+# pattern xdotool takes does not match every Chinese title.
+_windows_titled() {
+    local id
+    for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && echo "$id"
+    done
+    return 0
+}
+
 window_wait() {
     local title=$1 pid=${2:-} seconds=${3:-30} found=''
     for _ in $(seq $((seconds * 10))); do
-        found=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
+        found=$(_windows_titled "$title" | head -n 1)
         [ -n "$found" ] && break
         if [ -n "$pid" ] && ! kill -0 "$pid" 2>/dev/null; then
             echo "the program ended before a window titled '$title' came up" >&2
@@ -104,7 +114,7 @@ window_wait() {
 window_wait_gone() {
     local title=$1 seconds=${2:-5}
     for _ in $(seq $((seconds * 10))); do
-        xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 || return 0
+        [ -z "$(_windows_titled "$title")" ] && return 0
         sleep 0.1
     done
     echo "the window titled '$title' is still there after $seconds s" >&2
