@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: once in the
 # normal build, once under AddressSanitizer and UndefinedBehaviorSanitizer,
-# a bounded libFuzzer run over the core, and the 64-bit Windows build with its
-# tests under Wine. The first run builds Qt for Windows into a cache
-# (setup/windows-qt.sh); later runs reuse it.
+# a bounded libFuzzer run over the core, the web page (the core as
+# WebAssembly, held against a native build, and the page in Chromium), and
+# the 64-bit Windows build with its tests under Wine. The first run builds Qt
+# for Windows into a cache (setup/windows-qt.sh); later runs reuse it.
 set -euo pipefail
 cd "$(dirname "$0")"
 setup/ensure-packages.sh
+setup/web-node.sh
 setup/windows-qt.sh >/dev/null
-for preset in fuzz asan dev windows; do
+for preset in fuzz asan dev web windows; do
     cmake --preset "$preset"
     cmake --build --preset "$preset"
     ctest --preset "$preset"

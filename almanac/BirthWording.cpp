@@ -3,7 +3,7 @@
 #include "ConstUnits.h"
 #include "EntryVariants.h"
 
-#include <cstdio>
+#include <string>
 
 namespace orvanel {
 namespace {
@@ -12,10 +12,9 @@ std::string Number(int value) {
     return std::to_string(value);
 }
 
+// Without printf: the web build's module then needs no system calls at all.
 std::string Clock(TClockTime time) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d:%02d", time.hour, time.minute);
-    return text;
+    return Number(time.hour) + (time.minute < 10 ? ":0" : ":") + Number(time.minute);
 }
 
 // The lines are short: a person reads them while typing.

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs whatever setup/debian-packages.txt lists that is not installed yet.
+# Installs whatever setup/debian-packages.txt lists, and any package named as
+# an argument, that is not installed yet.
 # Runs apt-get only when something is missing, so a set-up machine starts at once.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 mapfile -t wanted < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' "$here/debian-packages.txt" | grep -v '^$')
+wanted+=("$@")
 
 missing=()
 for package in "${wanted[@]}"; do

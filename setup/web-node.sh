@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Node and the web tests' npm packages (web/package-lock.json). A Node that is
+# already there is used as it is; Debian's nodejs and npm conflict with one
+# installed from elsewhere, so they are installed only when there is none.
+# Playwright drives Debian's chromium (setup/debian-packages.txt): no browser
+# is downloaded.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+web="$here/../web"
+
+if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+    "$here/ensure-packages.sh" nodejs npm
+fi
+
+# npm ci again only when the lockfile changed since the last install.
+stamp="$web/node_modules/.package-lock.json"
+if [ ! -f "$stamp" ] || [ "$web/package-lock.json" -nt "$stamp" ]; then
+    (cd "$web" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund)
+fi

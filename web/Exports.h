@@ -1,0 +1,28 @@
+#pragma once
+
+// The module's functions as the page calls them, declared once for the
+// module and for the native build of the same functions that the tests hold
+// it against. Texts are UTF-8, laid end to end in the buffer orvanel_input
+// gives; every answer is JSON in the buffer orvanel_output gives, and the
+// functions return its length in bytes.
+
+#include <cstdint>
+
+extern "C" {
+
+// Room for `size` bytes of texts for the next call; valid until the next call here.
+char* orvanel_input(std::uint32_t size);
+const char* orvanel_output();
+
+// {"year","month","day","hour": the lists' entries, "otherYears": the other
+// years of the calendar the year list takes typed}
+std::uint32_t orvanel_lists();
+// The clock span of the period named by the input's text, or null.
+std::uint32_t orvanel_span(std::uint32_t length);
+// {"reading": {rows, names, weights, weightWords, score, scoreWords, verse}}
+// or {"refusal": {list, reason, held, text}}
+std::uint32_t orvanel_read(std::uint32_t year, std::uint32_t month, std::uint32_t day, std::uint32_t hour);
+// {settled, line, notes, text, standardTimeMatters, entries, gregorian}
+std::uint32_t orvanel_birth(std::uint32_t dateLength, std::uint32_t timeLength, std::int32_t nextDay,
+                            std::int32_t standardTime);
+}

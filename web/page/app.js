@@ -1,0 +1,233 @@
+// The page over the core: four pickers, 计  算, the Gregorian birth, the
+// card. Every line a person reads about a reading or a birth is the core's.
+(function () {
+  'use strict';
+
+  const $ = (id) => document.getElementById(id);
+  const pickers = [$('year'), $('month'), $('day'), $('hour')];
+  const weightNames = ['年', '月', '日', '时'];
+  let core = null;
+  let card = null;  // what the card shows, once a verse is shown
+  let filled = null;  // what the Gregorian birth put into the pickers
+
+  // A live region speaks a change of its text; the same text again is
+  // emptied first so that it is spoken again.
+  function announce(text) {
+    const region = $('announce');
+    region.textContent = '';
+    setTimeout(() => { region.textContent = text; }, 50);
+  }
+
+  function option(text) {
+    const element = document.createElement('option');
+    element.value = text;
+    element.textContent = text;
+    return element;
+  }
+
+  function group(label, names) {
+    const element = document.createElement('optgroup');
+    element.label = label;
+    element.append(...names.map(option));
+    return element;
+  }
+
+  // The year picker: the list's sixty years as the design has them, and the
+  // other years the core takes, before and after them, so that the picker
+  // runs in the order of the calendar.
+  function fillPickers(lists) {
+    const list = lists.year;
+    const before = lists.otherYears.filter((year) => Number(year) < Number(list[0]));
+    const after = lists.otherYears.filter((year) => Number(year) > Number(list[list.length - 1]));
+    const span = (names) => `${names[0]}—${names[names.length - 1]}`;
+    if (before.length > 0) {
+      $('year').append(group(span(before), before));
+    }
+    if (lists.otherYears.length > 0) {
+      $('year').append(group(span(list), list));
+    } else {
+      $('year').append(...list.map(option));
+    }
+    if (after.length > 0) {
+      $('year').append(group(span(after), after));
+    }
+    $('month').append(...lists.month.map(option));
+    $('day').append(...lists.day.map(option));
+    $('hour').append(...lists.hour.map(option));
+    for (const element of [...pickers, $('calculate')]) {
+      element.disabled = false;
+    }
+  }
+
+  function showHourSpan() {
+    const span = $('hour').value ? core.span($('hour').value) : null;
+    $('hour-span').textContent = span ? '时间为' + span : '';
+    if (span) {
+      announce($('hour-span').textContent);
+    }
+  }
+
+  function pick(select, text) {
+    select.value = text;
+    return select.value === text;
+  }
+
+  function calculate(event) {
+    event.preventDefault();
+    const answer = core.read(pickers.map((select) => select.value));
+    $('result').hidden = false;
+    if (answer.refusal) {
+      $('answer').hidden = true;
+      $('card').hidden = true;
+      card = null;
+      $('warning').hidden = false;
+      $('warning').textContent = answer.refusal.text;
+      announce(answer.refusal.text);
+      // Back to the entry to mend, as the desktop does.
+      pickers[answer.refusal.list].focus();
+      return;
+    }
+    const reading = answer.reading;
+    // The pickers show what was counted, in the lists' own spelling.
+    reading.names.forEach((name, i) => pick(pickers[i], name));
+    $('warning').hidden = true;
+    $('answer').hidden = false;
+    const verse = $('verse');
+    verse.replaceChildren(...OrvanelCard.verseLines(reading.verse).map((phrase) => {
+      const line = document.createElement('span');
+      line.textContent = phrase;
+      return line;
+    }));
+    $('bone-weight').textContent = '骨重 ' + reading.scoreWords;
+    $('weights').replaceChildren(...reading.weightWords.map((words, i) => {
+      const item = document.createElement('div');
+      const name = document.createElement('dt');
+      name.textContent = weightNames[i];
+      const value = document.createElement('dd');
+      value.textContent = words;
+      item.append(name, value);
+      return item;
+    }));
+    announce(reading.verse);
+
+    const fromBirth = filled && filled.entries.every((entry, i) => entry === reading.names[i]);
+    card = {
+      entries: reading.names,
+      weightWords: reading.weightWords,
+      scoreWords: reading.scoreWords,
+      verse: reading.verse,
+      gregorian: fromBirth ? filled.gregorian : null,
+      notes: fromBirth ? filled.notes : [],
+    };
+    OrvanelCard.draw($('card-canvas'), card);
+    $('card').hidden = false;
+  }
+
+  function cardBlob() {
+    return new Promise((resolve) => $('card-canvas').toBlob(resolve, 'image/png'));
+  }
+
+  async function shareCard() {
+    const blob = await cardBlob();
+    const file = new File([blob], OrvanelCard.fileName(card.entries), { type: 'image/png' });
+    try {
+      await navigator.share({ files: [file] });
+    } catch (error) {
+      if (error.name !== 'AbortError') {
+        saveCard();
+      }
+    }
+  }
+
+  async function saveCard() {
+    const blob = await cardBlob();
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = OrvanelCard.fileName(card.entries);
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    announce('图片已保存为 ' + link.download);
+  }
+
+  async function copyCard() {
+    try {
+      await navigator.clipboard.write([new ClipboardItem({ 'image/png': cardBlob() })]);
+      announce('图片已复制');
+    } catch (error) {
+      announce('这个浏览器不让复制图片，请用“保存图片”。');
+    }
+  }
+
+  function birthAnswer() {
+    return core.birth($('birth-date').value, $('birth-time').value,
+                      $('next-day').checked, $('standard-time').checked);
+  }
+
+  let spokenBirth = '';
+  function convertBirth() {
+    const answer = birthAnswer();
+    $('conversion').textContent = answer.text;
+    $('standard-time-choice').hidden = !answer.standardTimeMatters && !$('standard-time').checked;
+    $('fill').disabled = answer.entries === null;
+    // An entry still being typed is not spoken; an answer or a refusal is.
+    if (answer.settled && answer.text !== spokenBirth) {
+      spokenBirth = answer.text;
+      announce(answer.text);
+    }
+  }
+
+  function fillFromBirth(event) {
+    event.preventDefault();
+    const answer = birthAnswer();
+    if (answer.entries === null) {
+      return;
+    }
+    if (!answer.entries.every((entry, i) => pick(pickers[i], entry))) {
+      return;
+    }
+    filled = { entries: answer.entries, gregorian: answer.gregorian, notes: answer.notes };
+    showHourSpan();
+    $('calculate').focus();
+  }
+
+  function offerCardActions() {
+    const probe = new File([new Uint8Array(1)], 'probe.png', { type: 'image/png' });
+    $('share-card').hidden = !(navigator.canShare && navigator.canShare({ files: [probe] }));
+    $('copy-card').hidden = !(window.ClipboardItem && navigator.clipboard && navigator.clipboard.write);
+  }
+
+  async function start() {
+    $('reading').addEventListener('submit', calculate);
+    $('hour').addEventListener('change', showHourSpan);
+    $('share-card').addEventListener('click', shareCard);
+    $('save-card').addEventListener('click', saveCard);
+    $('copy-card').addEventListener('click', copyCard);
+    for (const id of ['birth-date', 'birth-time', 'next-day', 'standard-time']) {
+      $(id).addEventListener('input', convertBirth);
+      $(id).addEventListener('change', convertBirth);
+    }
+    $('birth-form').addEventListener('submit', fillFromBirth);
+    offerCardActions();
+
+    core = await OrvanelCore.load(OrvanelCore.bytesOfBase64(self.OrvanelWasm));
+    fillPickers(core.lists());
+    $('conversion').textContent = birthAnswer().text;
+    document.documentElement.dataset.ready = 'true';
+    performance.mark('orvanel-ready');
+
+    // Installable and offline where served; nothing of this from a file.
+    if (location.protocol === 'https:' || location.hostname === 'localhost' || location.hostname === '127.0.0.1') {
+      const manifest = document.createElement('link');
+      manifest.rel = 'manifest';
+      manifest.href = 'manifest.webmanifest';
+      document.head.append(manifest);
+      if ('serviceWorker' in navigator) {
+        navigator.serviceWorker.register('sw.js');
+      }
+    }
+  }
+
+  start();
+})();

@@ -1,0 +1,66 @@
+// The core, compiled to WebAssembly, behind a few calls. Texts go in and
+// come out as UTF-8 in the module's memory; answers are the core's own JSON.
+// Used by the page and, unchanged, by the tests under Node.
+(function (root) {
+  'use strict';
+
+  const encoder = new TextEncoder();
+  const decoder = new TextDecoder('utf-8', { fatal: true });
+
+  function bytesOfBase64(text) {
+    const binary = atob(text);
+    const bytes = new Uint8Array(binary.length);
+    for (let i = 0; i < binary.length; ++i) {
+      bytes[i] = binary.charCodeAt(i);
+    }
+    return bytes;
+  }
+
+  function Core(instance) {
+    const exports = instance.exports;
+    exports._initialize();
+
+    // Lays the texts end to end in the input buffer; gives their lengths.
+    // A UTF-16 unit takes at most three bytes of UTF-8.
+    function put(texts) {
+      const room = texts.reduce((sum, text) => sum + 3 * text.length, 0);
+      const at = exports.orvanel_input(room);
+      const memory = new Uint8Array(exports.memory.buffer, at, room);
+      let offset = 0;
+      return texts.map((text) => {
+        const { written } = encoder.encodeInto(text, memory.subarray(offset));
+        offset += written;
+        return written;
+      });
+    }
+
+    function answer(length) {
+      return decoder.decode(new Uint8Array(exports.memory.buffer, exports.orvanel_output(), length));
+    }
+
+    // The answers as the module wrote them, for tests that compare bytes.
+    const text = {
+      lists: () => answer(exports.orvanel_lists()),
+      span: (name) => answer(exports.orvanel_span(...put([name]))),
+      read: (texts) => answer(exports.orvanel_read(...put(texts))),
+      birth: (date, time, nextDay, standardTime) =>
+        answer(exports.orvanel_birth(...put([date, time]), nextDay ? 1 : 0, standardTime ? 1 : 0)),
+    };
+
+    return {
+      text,
+      lists: () => JSON.parse(text.lists()),
+      span: (name) => JSON.parse(text.span(name)),
+      read: (texts) => JSON.parse(text.read(texts)),
+      birth: (date, time, nextDay, standardTime) => JSON.parse(text.birth(date, time, nextDay, standardTime)),
+    };
+  }
+
+  // Compiled once; the one instance answers every question after.
+  async function load(bytes) {
+    const { instance } = await WebAssembly.instantiate(bytes, {});
+    return Core(instance);
+  }
+
+  root.OrvanelCore = { load, bytesOfBase64 };
+})(typeof self !== 'undefined' ? self : globalThis);

@@ -1,0 +1,147 @@
+// The WebAssembly module, loaded as the page loads it, against the same
+// functions built natively as the desktop builds the core: every list
+// combination, every day of the calendar at each period's edges (and a day
+// either side of it), the choices where they matter, and the texts people
+// type. Answers are compared byte for byte.
+//
+// usage: node same-answers.mjs SITE_FOLDER NATIVE_PROGRAM
+
+import { spawnSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import vm from 'node:vm';
+
+const [site, native] = process.argv.slice(2);
+
+const context = vm.createContext({ atob, TextEncoder, TextDecoder, WebAssembly, console });
+context.self = context;
+for (const file of ['orvanel-wasm.js', 'core.js']) {
+  vm.runInContext(readFileSync(path.join(site, file), 'utf8'), context, { filename: file });
+}
+const core = await context.OrvanelCore.load(context.OrvanelCore.bytesOfBase64(context.OrvanelWasm));
+const lists = core.lists();
+
+// A list's entry written the other ways people write it, and texts no list
+// holds; each stands in one list while the other three hold a good entry.
+const odd = ['', ' ', '\u3000', '\u00a0', '\t1987\t', ' 1987 ', '１９８７', '一九八七', '1987年', '87', '0', '-1987',
+  '19870', '1800', '1900', '1901', '1940', '2001', '2003', '２００３', '二〇〇三', '2003年', '2100', '2101', '99999',
+  '巳时', '巳', '子', '午 ', '二十', '二十九', '廿十', '一月', '元月', '冬月', '腊月', '闰六月', 'xiao', '子时子时',
+  'a"b\\c', '\u0001', '\u{1F600}', '称骨称骨称骨称骨称骨称骨称骨称骨称骨', '\u{1F600}'.repeat(20), '时辰'];
+
+function* cases() {
+  yield ['lists'];
+  for (const name of [...lists.hour, ...odd]) {
+    yield ['span', name];
+  }
+  for (const year of [...lists.year, ...lists.otherYears]) {
+    const months = lists.year.includes(year) ? lists.month : [lists.month[0]];
+    for (const month of months) {
+      for (const day of lists.day) {
+        for (const hour of lists.hour) {
+          yield ['read', year, month, day, hour];
+        }
+      }
+    }
+  }
+  const good = ['1987', '六月', '初二', '已时'];
+  for (let list = 0; list < 4; ++list) {
+    for (const text of odd) {
+      const texts = [...good];
+      texts[list] = text;
+      yield ['read', ...texts];
+    }
+  }
+
+  const pad = (n, width = 2) => String(n).padStart(width, '0');
+  const edges = [];
+  for (let period = 0; period < 12; ++period) {
+    edges.push(`${pad((2 * period + 23) % 24)}:00`, `${pad((2 * period) % 24)}:59`);
+  }
+  // Days from before the calendar's first year to after its last, as the
+  // phone's date picker gives them.
+  const summerYears = (year) => (year >= 1935 && year <= 1951) || (year >= 1985 && year <= 1992);
+  for (let day = Date.UTC(1900, 11, 30); day <= Date.UTC(2101, 0, 2); day += 86400000) {
+    const date = new Date(day);
+    const year = date.getUTCFullYear();
+    const text = `${pad(year, 4)}-${pad(date.getUTCMonth() + 1)}-${pad(date.getUTCDate())}`;
+    for (const time of edges) {
+      yield ['birth', text, time, '0', '0'];
+      if (time.startsWith('23:')) {
+        yield ['birth', text, time, '1', '0'];
+      }
+      if (summerYears(year)) {
+        yield ['birth', text, time, '0', '1'];
+      }
+    }
+  }
+  // Typed forms, refusals among them.
+  const dates = ['', '1987', '1987-0', '1987-07-26', '1987-7-26', '1987/7/26', '1987.7.26', '19870726',
+    '1987年7月26日', '一九八七年七月二十六日', '１９８７－０７－２６', '87-7-26', '26/7/1987', '1987-02-29', '1988-02-29',
+    '1987-13-01', '1987-00-10', '1900-12-31', '2101-01-01', '1988-04-10', '1988-09-11', '1941-03-15', '2001-01-23',
+    '2005-03-15', '1940-06-01', ' 1987-07-26 ', '\u30001987-07-26\u3000'];
+  const times = ['', '1', '10:3', '10:30', '9:05', '0930', '10点30分', '10点', '10点半', '十点半', '下午3点', '中午1点',
+    '凌晨2点', '上午12点', '晚上12点', '晚上3点', '上午15点', '24:00', '23:60', '23:30', '00:00', '2:30', '1:30', '12:30:00',
+    ' 10:30 ', '\u00a010:30\u00a0'];
+  for (const date of dates) {
+    for (const time of times) {
+      for (const choices of [['0', '0'], ['1', '0'], ['0', '1'], ['1', '1']]) {
+        yield ['birth', date, time, ...choices];
+      }
+    }
+  }
+}
+
+function ask(request) {
+  switch (request[0]) {
+    case 'lists': return core.text.lists();
+    case 'span': return core.text.span(request[1]);
+    case 'read': return core.text.read(request.slice(1));
+    case 'birth': return core.text.birth(request[1], request[2], request[3] === '1', request[4] === '1');
+  }
+  throw new Error(`unknown request ${request[0]}`);
+}
+
+const hex = (text) => Buffer.from(text, 'utf8').toString('hex');
+let asked = 0;
+let differing = 0;
+const kinds = {};
+
+function compare(batch) {
+  const input = batch.map((request) => [request[0], ...request.slice(1).map(hex)].join('\t')).join('\n') + '\n';
+  const run = spawnSync(native, { input, maxBuffer: 1 << 30, encoding: 'utf8' });
+  if (run.status !== 0) {
+    throw new Error(`${native} failed (${run.status}): ${run.stderr}`);
+  }
+  const expected = run.stdout.split('\n');
+  batch.forEach((request, i) => {
+    const answer = ask(request);
+    JSON.parse(answer);  // the page reads it so
+    ++asked;
+    kinds[request[0]] = (kinds[request[0]] || 0) + 1;
+    if (answer !== expected[i]) {
+      if (++differing <= 10) {
+        console.error(`differs: ${JSON.stringify(request)}\n  wasm:   ${answer}\n  native: ${expected[i]}`);
+      }
+    }
+  });
+}
+
+const started = Date.now();
+let batch = [];
+for (const request of cases()) {
+  batch.push(request);
+  if (batch.length === 50000) {
+    compare(batch);
+    batch = [];
+  }
+}
+compare(batch);
+
+// The questions the page's own tests rest on answer as the design has it.
+const reading = core.read(['1987', '六月', '初二', '已时']).reading;
+const sane = reading && reading.score === 49 && lists.year.length === 60 && lists.hour.length === 12;
+
+console.log(`asked ${asked} questions (${Object.entries(kinds).map(([k, n]) => `${k} ${n}`).join(', ')}) ` +
+            `in ${((Date.now() - started) / 1000).toFixed(1)} s`);
+console.log(`${asked - differing} passed, ${differing} failed`);
+process.exit(differing === 0 && sane ? 0 : 1);
