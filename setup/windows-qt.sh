@@ -116,7 +116,7 @@ apt-get "${apt_options[@]}" -q update >"$scratch/apt.log" 2>&1 || { cat "$scratc
     || { cat "$scratch/apt.log" >&2; exit 1; }
 source_dir=$(find "$scratch" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')
 
-echo "windows-qt: building Qt for Windows in $scratch (about 20 minutes on two cores)" >&2
+echo "windows-qt: building Qt for Windows in $scratch (half an hour or more on two cores)" >&2
 cmake -S "$source_dir" -B "$scratch/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DQT_HOST_PATH=/usr \
