@@ -30,18 +30,12 @@ export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
 boost=() server_core=() probe_core=()
 [ "$(id -u)" -eq 0 ] && boost=(nice -n -10)
 if [ "$(nproc)" -ge 2 ]; then server_core=(taskset -c 1); probe_core=(taskset -c 0); fi
-number=90
-while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
-display=:$number
-"${boost[@]}" "${server_core[@]}" Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp -noreset \
-    >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "${XDG_RUNTIME_DIR:-}"' EXIT
-export DISPLAY=$display
+. tools/lib/xserver.sh
+trap 'xserver_stop; rm -rf "${XDG_RUNTIME_DIR:-}"' EXIT
+xserver_start --screen 1280x800x24 "${boost[@]}" "${server_core[@]}" || exit 1
 # A session's runtime folder, so Qt does not stop to complain of its absence.
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
-until xdotool getdisplaygeometry >/dev/null 2>&1; do sleep 0.05; done
 
 rounds=${ROUNDS:-41}
 echo "== Start-up: process start to window mapped and to its first frame, with peak"

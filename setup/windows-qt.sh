@@ -27,10 +27,14 @@ case $host_version in
 esac
 
 # Shared libraries, release, with the bundled third-party code so that nothing
-# else has to be found for Windows. Left out: what the program never uses.
-# Tablet events need the Wintab headers, which Debian's source does not ship;
-# the Windows platform plugin of 6.4.2 does not build without OpenGL, so it
-# stays, loaded at run time.
+# else has to be found for Windows. Left out: what neither the program nor its
+# tests use. No OpenGL (the widgets paint in software; without it the OpenGL
+# modules are not built either), no Direct2D platform plugin (Direct2D itself
+# stays: Qt's DirectWrite font engine needs it), no GIF, ICO or JPEG plugins
+# (the program reads XPM and writes PNG, both built into Qt Gui), no FreeType
+# (Windows draws text with its own engines; FreeType serves only the
+# offscreen platform, which Windows tests do not use). Tablet events need the
+# Wintab headers, which Debian's source does not ship.
 options=(
     -DCMAKE_BUILD_TYPE=Release
     -DBUILD_SHARED_LIBS=ON
@@ -46,13 +50,15 @@ options=(
     -DFEATURE_vulkan=OFF
     -DFEATURE_icu=OFF
     -DFEATURE_tabletevent=OFF
-    -DFEATURE_opengl=ON
-    -DFEATURE_opengl_dynamic=ON
+    -DINPUT_opengl=no
+    -DFEATURE_direct2d1_1=OFF
+    -DFEATURE_freetype=OFF
+    -DFEATURE_gif=OFF
+    -DFEATURE_ico=OFF
+    -DFEATURE_jpeg=OFF
     -DFEATURE_system_zlib=OFF
     -DFEATURE_system_pcre2=OFF
     -DFEATURE_system_png=OFF
-    -DFEATURE_system_jpeg=OFF
-    -DFEATURE_system_freetype=OFF
     -DFEATURE_system_harfbuzz=OFF
     -DFEATURE_system_doubleconversion=OFF
 )
@@ -110,7 +116,7 @@ apt-get "${apt_options[@]}" -q update >"$scratch/apt.log" 2>&1 || { cat "$scratc
     || { cat "$scratch/apt.log" >&2; exit 1; }
 source_dir=$(find "$scratch" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')
 
-echo "windows-qt: building Qt for Windows in $scratch (about 20 minutes on two cores)" >&2
+echo "windows-qt: building Qt for Windows in $scratch (half an hour or more on two cores)" >&2
 cmake -S "$source_dir" -B "$scratch/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DQT_HOST_PATH=/usr \

@@ -60,25 +60,17 @@ export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
 exec 8>"$WINEPREFIX.lock"
 flock 8
 
+. "$(dirname "${BASH_SOURCE[0]}")/lib/xserver.sh"
 work=$(mktemp -d)
-xvfb=''
 cleanup() {
     "$WINESERVER" -k >/dev/null 2>&1 || true
-    if [ -n "$xvfb" ]; then
-        kill "$xvfb" 2>/dev/null || true
-        wait "$xvfb" 2>/dev/null || true
-    fi
+    xserver_stop
     rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 143' TERM INT
 
-# The X server picks a free display itself and writes its number to fd 3.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-read -r -t 30 number <"$work/display" || { echo "wine-run: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=:$number
+xserver_start --log "$work/xvfb.log" || exit 1
 
 if [ ! -f "$WINEPREFIX/.orvanel-ready" ]; then
     "$WINE" wineboot --init >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log" >&2; exit 1; }

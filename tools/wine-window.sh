@@ -7,7 +7,7 @@
 #
 #   wine-window.sh --title TITLE --size WxH [--screenshot FILE.png] PROGRAM.exe [ARGS...]
 set -euo pipefail
-. "$(dirname "$0")/wine-close.sh"
+. "$(dirname "$0")/lib/xserver.sh"
 
 title='' size='' screenshot=''
 while [ $# -gt 0 ]; do
@@ -35,14 +35,7 @@ fail() {
     exit 1
 }
 
-window=''
-for _ in $(seq 600); do
-    window=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    kill -0 "$pid" 2>/dev/null || fail "$image ended before a window titled '$title' came up"
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no window titled '$title' within 60 s"
+window=$(window_wait "$title" "$pid" 60) || fail "no window titled '$title'"
 echo "window '$title' is up"
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -66,4 +59,4 @@ if [ -n "$screenshot" ]; then
     echo "screenshot: $screenshot"
 fi
 
-close_cleanly "$image" "$pid"
+wine_close "$image" "$pid" || fail "$image did not close cleanly"

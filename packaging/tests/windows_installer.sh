@@ -8,6 +8,7 @@
 # Usage: PREFIX INSTALLER.exe ZIP PROGRAM.exe TITLE WxH VERSION
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../../tools/lib/xserver.sh"
 if [ -z "${WINE:-}" ]; then
     rm -rf "$1"
     exec "$here/../../tools/wine-run.sh" --prefix "$1" --host "$0" "$@"
@@ -26,20 +27,8 @@ files >"$prefix.before"
 # NSIS's own Simplified Chinese texts); it is stopped at its first page.
 LC_ALL=zh_CN.UTF-8 "$WINE" "$installer" &
 pid=$!
-# Titles compared as text: xdotool's pattern does not match Chinese.
-titled() {
-    local id
-    for id in $(xdotool search --onlyvisible --name '^Orvanel' 2>/dev/null); do
-        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && return 0
-    done
-    return 1
-}
 shown=0
-for _ in $(seq 300); do
-    titled 'Orvanel 安装' && { shown=1; break; }
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
+window_wait 'Orvanel 安装' "$pid" 30 >/dev/null && shown=1
 "$WINE" taskkill /im "$(basename "$installer")" /f >/dev/null 2>&1 || true
 wait "$pid" || true
 [ "$shown" -eq 1 ] || fail "no installer window titled 'Orvanel 安装' in a Chinese locale"

@@ -20,7 +20,10 @@ set(CPACK_PACKAGE_NAME Orvanel)
 set(CPACK_PACKAGE_VENDOR Orvanel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Tells a traditional verse from the hour of birth")
-set(CPACK_PACKAGE_FILE_NAME Orvanel-${PROJECT_VERSION}-win64)
+# Both packages' file name, here alone; include(CPack) leaves
+# CPACK_PACKAGE_FILE_NAME holding the source package's name.
+set(ORVANEL_WINDOWS_PACKAGE Orvanel-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_FILE_NAME ${ORVANEL_WINDOWS_PACKAGE})
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Orvanel)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Orvanel)
 # The program at the top of its folder, beside its DLLs, as Windows finds them.

@@ -2,10 +2,11 @@
 """Runs the program under the Orca screen reader and checks what Orca speaks.
 
 Everything runs private to the test and is stopped by process id at the end,
-also on a failure or a stop from outside: an Xvfb display, a D-Bus session
-bus, the AT-SPI bus, speech-dispatcher with the configuration beside this
-file, Orca with default settings and its debug log, and the program. Keys go
-in through the X server, as a keyboard's do. Orca's debug log records every
+also on a failure or a stop from outside: an Xvfb display (started, found
+windows on and stopped by the shared harness, tools/lib/xserver.sh), a D-Bus
+session bus, the AT-SPI bus, speech-dispatcher with the configuration beside
+this file, Orca with default settings and its debug log, and the program. Keys
+go in through the X server, as a keyboard's do. Orca's debug log records every
 utterance it hands to speech ("SPEECH OUTPUT: '...'"); each step of the table
 in steps.txt waits, for a bounded time, until what it expects has been spoken
 and Orca has gone quiet.
@@ -28,6 +29,8 @@ import tty
 import unicodedata
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# The harness that starts and stops private X servers and waits for windows.
+XSERVER = os.path.join(HERE, "..", "..", "..", "tools", "lib", "xserver.sh")
 
 # Orca counts as quiet once it has said nothing new for this long.
 QUIET_SECONDS = 1.0
@@ -97,6 +100,20 @@ class Processes:
     def __init__(self, log_dir):
         self.log_dir = log_dir
         self.started = []
+        self.xserver_pid = None
+
+    def start_xserver(self, env):
+        """Starts the private X server through the shared harness, in a
+        session of its own; returns its display."""
+        started = subprocess.run([XSERVER, "start", "--screen", "1024x768x24",
+                                  "--log", os.path.join(self.log_dir, "Xvfb.out")],
+                                 env=env, capture_output=True, text=True,
+                                 start_new_session=True)
+        if started.returncode != 0:
+            raise Failure("Xvfb did not start: " + started.stderr.strip())
+        pid, display = started.stdout.split()
+        self.xserver_pid = pid
+        return display
 
     def start(self, name, argv, env, **kwargs):
         with open(os.path.join(self.log_dir, name + ".out"), "wb") as log:
@@ -117,6 +134,9 @@ class Processes:
         for _, process in reversed(self.started):
             stop_group(process)
         self.started.clear()
+        if self.xserver_pid:
+            subprocess.run([XSERVER, "stop", self.xserver_pid])
+            self.xserver_pid = None
 
 
 def stop_group(process):
@@ -255,16 +275,7 @@ class Session:
             "SPEECH_TEXT_FILE": os.path.join(work, "speech-dispatcher.txt"),
         })
 
-        read_end, write_end = os.pipe()
-        self.processes.start("Xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                                      "1024x768x24", "-nolisten", "tcp"],
-                             env, pass_fds=(write_end,))
-        os.close(write_end)
-        with os.fdopen(read_end) as display:
-            number = display.readline().strip()
-        if not number:
-            raise Failure("Xvfb did not start")
-        env["DISPLAY"] = ":" + number
+        env["DISPLAY"] = self.processes.start_xserver(env)
 
         bus = os.path.join(folders["runtime"], "bus")
         env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + bus
@@ -291,7 +302,7 @@ class Session:
         self.expect("Orca starts", heard=["Screen reader on."])
 
         self.program_pid = self.processes.start("program", [self.program], env).pid
-        self.window = wait_for("the window", self.find_window, interval=0.1)
+        self.window = self.find_window()
         self.focus()
 
     def accessibility_bus_up(self):
@@ -302,12 +313,12 @@ class Session:
         return "boolean true" in reply.stdout
 
     def find_window(self):
-        self.processes.check_running()
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
-                                "^%s$" % WINDOW_TITLE],
+        found = subprocess.run([XSERVER, "window", WINDOW_TITLE, str(self.program_pid),
+                                str(int(STEP_SECONDS))],
                                env=self.env, capture_output=True, text=True)
-        windows = found.stdout.split()
-        return windows[0] if windows else None
+        if found.returncode != 0:
+            raise Failure(found.stderr.strip() or "no window titled " + WINDOW_TITLE)
+        return found.stdout.strip()
 
     def xdotool(self, *args):
         subprocess.run(["xdotool", *args], env=self.env, check=True, capture_output=True,

@@ -6,17 +6,18 @@
 # keyboard and a pointer, as on a desktop, and still no screen.
 # Usage: run-on-weston.sh PROGRAM [ARGUMENT...]
 set -euo pipefail
+. "$(dirname "$0")/../../../tools/lib/xserver.sh"
 
 runtime=$(mktemp -d "${TMPDIR:-/tmp}/orvanel-wayland.XXXXXX")
 chmod 700 "$runtime"
-xvfb_pid=
 weston_pid=
 
 stop() {
-    for pid in $weston_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
+    if [ -n "$weston_pid" ]; then
+        kill "$weston_pid" 2>/dev/null || true
+        wait "$weston_pid" 2>/dev/null || true
+    fi
+    xserver_stop
     rm -rf "$runtime"
 }
 trap stop EXIT
@@ -44,19 +45,13 @@ wait_for() {
     "$@"
 }
 
-command -v Xvfb >/dev/null || fail "Xvfb is not installed"
 command -v weston >/dev/null || fail "weston is not installed"
 
-# Xvfb picks a display number nobody uses and writes it to descriptor 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
-    3>"$runtime/display" >"$runtime/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_for "$xvfb_pid" test -s "$runtime/display" || fail "Xvfb did not come up"
-display=$(tr -dc 0-9 <"$runtime/display")
+xserver_start --log "$runtime/xvfb.log" || fail "Xvfb did not come up"
 
 # Drawn by the CPU, so no GL driver is needed; no idle lock mid-run.
 socket="orvanel-$$"
-DISPLAY=":$display" XDG_RUNTIME_DIR="$runtime" \
+XDG_RUNTIME_DIR="$runtime" \
     weston --backend=x11-backend.so --use-pixman --socket="$socket" --no-config \
     --idle-time=0 --width=1280 --height=1024 --log="$runtime/weston.log" >/dev/null 2>&1 &
 weston_pid=$!
