@@ -20,5 +20,13 @@ add_test(NAME Installer_Windows
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/windows_installer.sh
              ${CMAKE_CURRENT_BINARY_DIR}/installer-wine ${package_base}.exe ${package_base}.zip
              ${program} ${packaged_title} ${packaged_size} ${PROJECT_VERSION})
+# Installed again over an earlier install, in the same folder and in another,
+# then uninstalled: nothing is left either way.
+foreach(row IN ITEMS twice elsewhere)
+    add_test(NAME Installer_Again_${row}_Windows
+             COMMAND ${CMAKE_CURRENT_LIST_DIR}/windows_reinstall.sh
+                 ${row} ${CMAKE_CURRENT_BINARY_DIR}/reinstall-${row}-wine ${package_base}.exe)
+    set_tests_properties(Installer_Again_${row}_Windows PROPERTIES FIXTURES_REQUIRED windows_packages)
+endforeach()
 set_tests_properties(PortableZip_Windows Installer_Windows PROPERTIES
                      FIXTURES_REQUIRED windows_packages)
