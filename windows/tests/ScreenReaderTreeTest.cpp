@@ -83,7 +83,7 @@ QAccessibleInterface* Reached(QAccessibleInterface* root, const QString& objectN
 class TFocusHeard {
 public:
     TFocusHeard() {
-        Last() = nullptr;
+        Last() = 0;
         QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
         QAccessible::installUpdateHandler(Hear);
     }
@@ -95,7 +95,8 @@ public:
     TFocusHeard& operator=(const TFocusHeard&) = delete;
 
     static QAccessibleInterface* Node() {
-        QAccessibleInterface* node = Last();
+        // By its id: the node of a closed box is gone with the box.
+        QAccessibleInterface* node = Last() != 0 ? QAccessible::accessibleInterface(Last()) : nullptr;
         if (node == nullptr || !node->isValid()) {
             QAccessibleInterface* window = QAccessible::queryAccessibleInterface(QApplication::activeWindow());
             return window != nullptr ? window->focusChild() : nullptr;
@@ -107,13 +108,13 @@ public:
     }
 
 private:
-    static QAccessibleInterface*& Last() {
-        static QAccessibleInterface* last = nullptr;
+    static QAccessible::Id& Last() {
+        static QAccessible::Id last = 0;
         return last;
     }
     static void Hear(QAccessibleEvent* event) {
-        if (event->type() == QAccessible::Focus) {
-            Last() = event->accessibleInterface();
+        if (event->type() == QAccessible::Focus && event->accessibleInterface() != nullptr) {
+            Last() = QAccessible::uniqueId(event->accessibleInterface());
         }
     }
 };
@@ -176,24 +177,27 @@ void ScreenReaderTreeTest::windowTree_data() {
     QTest::addColumn<QString>("object");
     QTest::addColumn<int>("role");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("focusable");
     const int list = QAccessible::ComboBox;
     const int text = QAccessible::StaticText;
-    QTest::newRow("year list") << "ComboYear" << list << "年份";
-    QTest::newRow("month list") << "ComboMon" << list << "月份";
-    QTest::newRow("day list") << "Comboday" << list << "出生日";
-    QTest::newRow("hour list") << "Combotime" << list << "时辰";
-    QTest::newRow("year label") << "Label1" << text << "年份：";
-    QTest::newRow("month label") << "Label2" << text << "月份：";
-    QTest::newRow("day label") << "Label3" << text << "出生日：";
-    QTest::newRow("hour label") << "Label4" << text << "时辰：";
-    QTest::newRow("button") << "Button1" << int(QAccessible::Button) << "计  算";
-    QTest::newRow("empty result line") << "Label5" << text << "结果";
+    QTest::newRow("year list") << "ComboYear" << list << "年份" << true;
+    QTest::newRow("month list") << "ComboMon" << list << "月份" << true;
+    QTest::newRow("day list") << "Comboday" << list << "出生日" << true;
+    QTest::newRow("hour list") << "Combotime" << list << "时辰" << true;
+    QTest::newRow("year label") << "Label1" << text << "年份：" << false;
+    QTest::newRow("month label") << "Label2" << text << "月份：" << false;
+    QTest::newRow("day label") << "Label3" << text << "出生日：" << false;
+    QTest::newRow("hour label") << "Label4" << text << "时辰：" << false;
+    QTest::newRow("button") << "Button1" << int(QAccessible::Button) << "计  算" << true;
+    // The verse can be selected with the mouse, and so takes a click's focus.
+    QTest::newRow("empty result line") << "Label5" << text << "结果" << true;
 }
 
 void ScreenReaderTreeTest::windowTree() {
     QFETCH(QString, object);
     QFETCH(int, role);
     QFETCH(QString, name);
+    QFETCH(bool, focusable);
     QAccessibleInterface* window = WindowNode();
     QVERIFY(window != nullptr);
     // The window is a top-level node of the application, served as a window.
@@ -209,8 +213,7 @@ void ScreenReaderTreeTest::windowTree() {
     // Stepping up from the node leads back to the window.
     QVERIFY(node->parent() != nullptr);
     QCOMPARE(node->parent()->object(), form_.get());
-    const bool control = role != QAccessible::StaticText;
-    QCOMPARE(bool(node->state().focusable), control);
+    QCOMPARE(bool(node->state().focusable), focusable);
     if (role == QAccessible::ComboBox) {
         // Its drop-down and the edit field that the focus is given to.
         QCOMPARE(node->childCount(), 2);
