@@ -80,17 +80,26 @@ else:
     xs, ys = [x for x, _ in dark], [y for _, y in dark]
     print(max(xs) - min(xs) + 1, max(ys) - min(ys) + 1, min(xs), min(ys))'
 }
-# How far a region is from the same region drawn at the logical size and
-# enlarged: near 0 for a picture that was stretched, large where the screen's
-# own pixels carry detail (in parts of the region's own spread).
+# How far a region is from the nearest picture of it that was drawn at the
+# logical size and enlarged, in parts of the region's own spread: small for a
+# stretched picture whichever way it was stretched, large where the screen's
+# own pixels carry detail. Noto Sans CJK drawn at 100 % and enlarged measures
+# 0 to 0.2 at 150 and 200 %, the same text drawn at those sizes 0.4 and more.
 detail() {
-    local crop=$1 down=$((9600 / dpi))
-    convert "$work/screen.png" -crop "$crop" +repage -colorspace Gray "$work/region.png"
-    convert "$work/region.png" -filter Box -resize "$down%" -filter Triangle -resize "$(identify -format %wx%h! "$work/region.png")" "$work/enlarged.png"
-    local residual spread
-    residual=$(compare -metric RMSE "$work/region.png" "$work/enlarged.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/')
+    local w h small best=9 residual
+    convert "$work/screen.png" -crop "$1" +repage -colorspace Gray "$work/region.png"
+    read -r w h <<<"$(identify -format '%w %h' "$work/region.png")"
+    small="$((w * 96 / dpi))x$((h * 96 / dpi))!"
+    local spread
     spread=$(convert "$work/region.png" -format '%[fx:standard_deviation]' info:)
-    python3 -c "print(round($residual / $spread, 3))"
+    for down in Box Point Triangle; do
+        for up in Point Triangle; do
+            convert "$work/region.png" -filter "$down" -resize "$small" -filter "$up" -resize "${w}x${h}!" "$work/enlarged.png"
+            residual=$(compare -metric RMSE "$work/region.png" "$work/enlarged.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/')
+            best=$(python3 -c "print(round(min($best, $residual / $spread), 3))")
+        done
+    done
+    echo "$best"
 }
 
 main=$(window_titled Orvanel)
@@ -138,7 +147,7 @@ read -r frame _ <<<"$(ink_box "$(( $(scaled 60) - $(scaled 52) ))x1+$((wx + $(sc
 [ "$frame" -eq 1 ] || fail "the year list's left frame is $frame device pixels wide, not 1"
 if [ "$dpi" -gt 96 ]; then
     sharpness=$(detail "${vw}x${vh}+$((wx + vx))+$((wy + $(scaled 53) + vy))")
-    python3 -c "import sys; sys.exit(0 if $sharpness > 0.25 else 1)" ||
+    python3 -c "import sys; sys.exit(0 if $sharpness > 0.32 else 1)" ||
         fail "the verse looks drawn at 96 dpi and stretched (detail $sharpness)"
     echo "full resolution: a one-pixel frame, the verse's detail $sharpness"
 fi
