@@ -65,10 +65,11 @@ keys() {
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 grab() { import -window root "$work/screen.png"; }
-# The dark pixels (text, frames) of a region WxH+X+Y of the last grab, as a
+# The pixels of a region WxH+X+Y of the last grab darker than the window's
+# face (text, frames; by default only text's and frames' darkest), as a
 # bounding box "W H X Y" within the region (0 0 -1 -1 when there are none).
 ink_box() {
-    convert "$work/screen.png" -crop "$1" +repage -colorspace Gray -threshold 60% -depth 8 pgm:- |
+    convert "$work/screen.png" -crop "$1" +repage -colorspace Gray -threshold "${2:-60}%" -depth 8 pgm:- |
         python3 -c '
 import sys
 _, w, h, _, pixels = sys.stdin.buffer.read().split(maxsplit=4)
@@ -127,8 +128,8 @@ read -r vw vh vx vy <<<"$(ink_box "${WIDTH}x$((HEIGHT - $(scaled 53)))+$wx+$((wy
 [ $((vy + vh)) -lt $((HEIGHT - $(scaled 53))) ] || fail "the verse is cut at the window's bottom"
 echo "verse inside the window: ink x $vx..$((vx + vw)) of $WIDTH, $vh high"
 
-# Between the row of lists and the verse nothing is drawn.
-read -r gw _ <<<"$(ink_box "${WIDTH}x$(($(scaled 52) - $(scaled 38)))+$wx+$((wy + $(scaled 38)))")"
+# Between the row of lists and button and the verse nothing is drawn.
+read -r gw _ <<<"$(ink_box "${WIDTH}x$(($(scaled 52) - $(scaled 42)))+$wx+$((wy + $(scaled 42)))")"
 [ "$gw" -eq 0 ] || fail "something is drawn between the lists and the verse"
 # Each label ends before its list begins.
 for pair in 8:56:年份 144:192:月份 256:312:出生日 376:440:时辰; do
@@ -138,12 +139,13 @@ for pair in 8:56:年份 144:192:月份 256:312:出生日 376:440:时辰; do
     [ "$lw" -gt 0 ] || fail "label $label is not drawn"
     [ $((lx + lw)) -lt $((right - left - 1)) ] || fail "label $label runs into its list (ink to x=$((left + lx + lw)), list at $right)"
 done
-echo "labels end before their lists; nothing between the lists and the verse"
+echo "labels end before their lists; nothing between the lists and button and the verse"
 
 # Drawn at full resolution: the year list's frame is one device pixel, and
 # the verse has detail that no stretched picture has.
 row=$((wy + $(scaled 26)))
-read -r frame _ <<<"$(ink_box "$(( $(scaled 60) - $(scaled 52) ))x1+$((wx + $(scaled 52)))+$row")"
+# Across the frame at the list's middle, from after its label to before its text.
+read -r frame _ <<<"$(ink_box "$(( $(scaled 58) - $(scaled 53) ))x1+$((wx + $(scaled 53)))+$row" 75)"
 [ "$frame" -eq 1 ] || fail "the year list's left frame is $frame device pixels wide, not 1"
 if [ "$dpi" -gt 96 ]; then
     sharpness=$(detail "${vw}x${vh}+$((wx + vx))+$((wy + $(scaled 53) + vy))")
