@@ -40,7 +40,7 @@ snapshot_registry() {
     for file in system.reg user.reg; do
         sed -n 's/^\[\(.*\)\] [0-9]*$/'"${file%.reg}"': \1/p' "$WINEPREFIX/$file" |
             grep -v -e '\\\\Wine\\\\' -e 'Software\\\\Wine$' -e '\\\\Explorer\\\\' || true
-        grep -i -e orvanel -e 'C:\\\\Other' "$WINEPREFIX/$file" | sed "s/^/${file%.reg} value: /" || true
+        grep -i -e orvanel -e 'C:\\\\Other' "$WINEPREFIX/$file" | grep -v '^\[' | sed "s/^/${file%.reg} value: /" || true
     done | sort >"$prefix.registry-$1"
 }
 show() { echo "$1: $(wc -l <"$prefix.drive-$1") entries in drive C, $(wc -l <"$prefix.registry-$1") registry lines"; }
