@@ -85,7 +85,8 @@ else:
 # logical size and enlarged, in parts of the region's own spread: small for a
 # stretched picture whichever way it was stretched, large where the screen's
 # own pixels carry detail. Noto Sans CJK drawn at 100 % and enlarged measures
-# 0 to 0.2 at 150 and 200 %, the same text drawn at those sizes 0.4 and more.
+# 0 to 0.2 at 150 and 200 %, the same text drawn at those sizes (by Qt or by
+# ImageMagick) 0.35 and more.
 detail() {
     local w h small best=9 residual
     convert "$work/screen.png" -crop "$1" +repage -colorspace Gray "$work/region.png"
@@ -110,12 +111,12 @@ expected="$(scaled 597)x$(scaled 86)"
 echo "window Orvanel: ${WIDTH}x${HEIGHT}, 597x86 times $dpi/96"
 wx=$X wy=$Y
 
-# A verse: keys as a person types them, from the year list that has the focus;
+# A verse: the first entry of each list picked with the keys, from the year
+# list that has the focus;
 # keys go to the window under the pointer, resting on the year list's label.
 xdotool mousemove "$((wx + $(scaled 20)))" "$((wy + $(scaled 24)))"
 sleep 1
-xdotool type --delay 80 1987
-keys Tab Down Down Down Tab Down Down Down Down Down Tab Down Tab Return
+keys Down Tab Down Tab Down Tab Down Tab Return
 sleep 1
 grab
 import -window root -crop "${WIDTH}x${HEIGHT}+$wx+$wy" +repage "$shots/orvanel-$dpi.png"
@@ -149,7 +150,7 @@ read -r frame _ <<<"$(ink_box "$(( $(scaled 58) - $(scaled 53) ))x1+$((wx + $(sc
 [ "$frame" -eq 1 ] || fail "the year list's left frame is $frame device pixels wide, not 1"
 if [ "$dpi" -gt 96 ]; then
     sharpness=$(detail "${vw}x${vh}+$((wx + vx))+$((wy + $(scaled 53) + vy))")
-    python3 -c "import sys; sys.exit(0 if $sharpness > 0.32 else 1)" ||
+    python3 -c "import sys; sys.exit(0 if $sharpness > 0.28 else 1)" ||
         fail "the verse looks drawn at 96 dpi and stretched (detail $sharpness)"
     echo "full resolution: a one-pixel frame, the verse's detail $sharpness"
 fi
