@@ -27,4 +27,12 @@ function(orvanel_windows_package_tests)
                  ${program} ${arg_TITLE} ${arg_SIZE} ${PROJECT_VERSION})
     set_tests_properties(PortableZip_Windows Installer_Windows PROPERTIES
                          FIXTURES_REQUIRED windows_packages)
+    # Installed again over an earlier install, in the same folder and in
+    # another, then uninstalled: nothing is left either way.
+    foreach(row IN ITEMS twice elsewhere)
+        add_test(NAME Installer_Again_${row}_Windows
+                 COMMAND ${here}/windows_reinstall.sh
+                     ${row} ${CMAKE_CURRENT_BINARY_DIR}/reinstall-${row}-wine ${package}.exe)
+        set_tests_properties(Installer_Again_${row}_Windows PROPERTIES FIXTURES_REQUIRED windows_packages)
+    endforeach()
 endfunction()

@@ -41,6 +41,25 @@ set(CPACK_NSIS_MUI_ICON ${ORVANEL_ICO})
 set(CPACK_NSIS_MUI_UNIICON ${ORVANEL_ICO})
 set(CPACK_NSIS_INSTALLED_ICON_NAME orvanel.exe)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# CPack's installer removes an earlier install by running its uninstaller in
+# place (`_?=FOLDER`, the folder left in $3), so that it can wait for it; an
+# uninstaller run so cannot delete itself, and an earlier install in another
+# folder would keep its Uninstall.exe and the folder for good. Once the old
+# uninstaller has ended, the new installer removes both, and the folder only
+# if nothing else is left in it. The same folder is left alone: it is
+# installed into next, and the new uninstaller replaces the old.
+file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in nsis_template)
+if(NOT nsis_template MATCHES [[ExecWait '"\$0" /S _\?=\$3']])
+    message(FATAL_ERROR "CPack's NSIS template no longer runs the old uninstaller with _?=$3: "
+                        "mend the removal of the old Uninstall.exe in ${CMAKE_CURRENT_LIST_FILE}")
+endif()
+set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS [[
+  StrCmp $3 "" old_folder_done
+  StrCmp $3 $INSTDIR old_folder_done
+  Delete "$3\Uninstall.exe"
+  RMDir "$3"
+  old_folder_done:
+]])
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 # The installer keeps its folder under Software\VENDOR\KEY, and CPack's
 # uninstaller removes the key but not the vendor's key above it.
