@@ -54,7 +54,8 @@ std::optional<TYearTyped> ReadYearBeyondList(std::string_view text) {
     if (digits->size() == 2) {
         return TYearTyped{0, TRefusalReason::TwoDigitYear};
     }
-    const int year = std::stoi(*digits);
+    // Not std::stoi: its failure path would bring stdio into the web module.
+    const int year = NumberValue(*digits);
     if (year < kTypedYears.first || year > kTypedYears.last) {
         return TYearTyped{year, TRefusalReason::YearOutsideCalendar};
     }
@@ -107,7 +108,7 @@ TReadingAnswer ReadEntries(const std::array<std::string_view, 4>& texts) {
         reading.names[i] = std::move(name);
         reading.weights[i] = RowWeight(kind, *row);
     }
-    reading.year = std::stoi(reading.names[wkYear]);
+    reading.year = NumberValue(reading.names[wkYear]);
     reading.stemBranch = StemBranchOf(reading.year);
     reading.score = Score(reading.weights);
     // The verse table covers every score four entries can give (ConstUnits.cpp).
