@@ -8,7 +8,7 @@ const output = process.env.ORVANEL_TEST_OUTPUT || path.resolve('test-output');
 
 export default defineConfig({
   testDir: '.',
-  testMatch: '*.spec.mjs',
+  testMatch: '*.test.mjs',
   outputDir: path.join(output, 'results'),
   reporter: [['list']],
   workers: 1,
