@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -114,6 +115,19 @@ inline void FillLists(const TForm1& form, const QStringList& texts) {
     const auto lists = ListsOf(form);
     for (std::size_t i = 0; i < lists.size(); ++i) {
         Paste(lists[i], texts.value(static_cast<qsizetype>(i)));
+    }
+}
+
+// Presses Calculate as a person would: each key to the window, 0 standing
+// for a click on the button.
+inline void PressCalculate(const TForm1& form, const QList<int>& keys) {
+    for (const int key : keys) {
+        if (key == 0) {
+            QTest::mouseClick(form.Button1, Qt::LeftButton);
+        } else {
+            QTest::keyClick(form.windowHandle(), static_cast<Qt::Key>(key));
+        }
+        QTest::qWait(20);
     }
 }
 

@@ -829,14 +829,7 @@ void MainWindowTest::calculateIsAnnounced() {
     QCOMPARE(QApplication::focusWidget(), form_->Button1);
     QTest::qWait(20);
     const TListening listening;
-    for (const int key : keys) {
-        if (key == 0) {
-            QTest::mouseClick(form_->Button1, Qt::LeftButton);
-        } else {
-            QTest::keyClick(form_->windowHandle(), static_cast<Qt::Key>(key));
-        }
-        QTest::qWait(20);
-    }
+    PressCalculate(*form_, keys);
     QTRY_COMPARE(TListening::Heard(), heard);
     // Heard, not shown: the line shows the verse alone, the focus stays.
     QCOMPARE(form_->Label5->text(), heard.value(0));

@@ -273,14 +273,7 @@ void ScreenReaderTreeTest::keyboardSteps() {
     QFETCH(QString, description);
     QFETCH(QString, resultLine);
     const TFocusHeard heard;
-    for (const int key : keys) {
-        if (key == 0) {
-            QTest::mouseClick(form_->Button1, Qt::LeftButton);
-        } else {
-            QTest::keyClick(form_->windowHandle(), static_cast<Qt::Key>(key));
-        }
-        QTest::qWait(20);
-    }
+    PressCalculate(*form_, keys);
     const QAccessibleInterface* focused = TFocusHeard::Node();
     QVERIFY2(focused != nullptr, "no focus change was given");
     QCOMPARE(HeardName(focused), name);
