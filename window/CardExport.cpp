@@ -72,10 +72,16 @@ void CopyCard(const TReadingCard& card) {
 }
 
 std::optional<QString> SaveCardAs(QWidget* parent, const TReadingCard& card) {
-    auto dialog = std::make_unique<QFileDialog>(parent, QStringLiteral("保存图片"));
-    // Qt's own dialog, not the desktop's: Windows' adds the picture to the
-    // recent files and GTK's keeps its settings, which the program cannot stop.
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    std::unique_ptr<QFileDialog> dialog;
+    {
+        // Qt's dialog reads its settings as it is made and again as its
+        // widgets are.
+        const TQtSettingsUnsaved unsaved(TQtSettingsUnsaved::TUse::Read);
+        dialog = std::make_unique<QFileDialog>(parent, QStringLiteral("保存图片"));
+        // Qt's own dialog, not the desktop's: Windows' adds the picture to the
+        // recent files and GTK's keeps its settings, which the program cannot stop.
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+    }
     dialog->setObjectName(QStringLiteral("SaveCardDialog"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
@@ -89,7 +95,7 @@ std::optional<QString> SaveCardAs(QWidget* parent, const TReadingCard& card) {
         path = dialog->selectedFiles().constFirst();
     }
     {
-        const TQtSettingsUnsaved unsaved;
+        const TQtSettingsUnsaved unsaved(TQtSettingsUnsaved::TUse::Write);
         dialog.reset();
     }
     if (!path || !SaveCardTo(parent, card, *path)) {
