@@ -1,0 +1,201 @@
+#!/usr/bin/env bash
+# The real orvanel.exe and its birth dialog on a scaled screen: Windows'
+# display scale set in the prefix (LogPixels), and the program used with keys
+# as a person would. Checks that the window and the dialog come up at their
+# logical size times the scale, that text and borders are drawn at the
+# screen's full resolution rather than drawn small and stretched, that the
+# verse after 计  算 lies wholly inside the window and that the rows of labels,
+# lists and verse stay apart. Runs inside tools/wine-run.sh --host, in a
+# prefix of its own for each scale (the setting is the prefix's).
+#
+#   scaled-screen.sh DPI SHOTS_DIR PROGRAM.exe
+#
+# DPI is Windows' LogPixels: 96 is 100 %, 144 is 150 %, 192 is 200 %.
+# Screenshots of the window with a verse and of the dialog are left in
+# SHOTS_DIR as orvanel-DPI.png and dialog-DPI.png. Rows other than 96 compare
+# the dialog with the size the 96 dpi row left there.
+set -euo pipefail
+. "$(dirname "$0")/../../tools/lib/xserver.sh"
+
+: "${WINE:?run inside tools/wine-run.sh --host}" "${DISPLAY:?}"
+if [ $# -ne 3 ]; then
+    echo "usage: $0 DPI SHOTS_DIR PROGRAM.exe" >&2
+    exit 2
+fi
+dpi=$1 shots=$2 program=$3
+mkdir -p "$shots"
+rm -f "$shots/orvanel-$dpi.png" "$shots/dialog-$dpi.png" "$shots/failure-$dpi.png"
+
+# The scale, set as Windows' display settings set it; Wine reads it as its
+# server starts.
+"$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+"$WINESERVER" -w
+
+# A logical length in device pixels, rounded half up.
+scaled() { echo $(( ($1 * dpi + 48) / 96 )); }
+
+pid=''
+fail() {
+    echo "FAIL ($dpi dpi): $*" >&2
+    import -window root "$shots/failure-$dpi.png" 2>/dev/null || true
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    exit 1
+}
+
+(cd "$(dirname "$program")" && exec "$WINE" "$program") &
+pid=$!
+
+window_titled() {
+    window_wait "$1" "$pid" || fail "no window titled '$1'"
+}
+
+keys() {
+    xdotool key --delay 60 "$@"
+    sleep 0.3
+}
+
+# Grabs the screen into $work/screen.png; regions are cut from it.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+grab() { import -window root "$work/screen.png"; }
+# The pixels of a region WxH+X+Y of the last grab darker than the window's
+# face (text, frames; by default only text's and frames' darkest), as a
+# bounding box "W H X Y" within the region (0 0 -1 -1 when there are none).
+ink_box() {
+    convert "$work/screen.png" -crop "$1" +repage -colorspace Gray -threshold "${2:-60}%" -depth 8 pgm:- |
+        python3 -c '
+import sys
+_, w, h, _, pixels = sys.stdin.buffer.read().split(maxsplit=4)
+w, h = int(w), int(h)
+dark = [(x, y) for y in range(h) for x in range(w) if pixels[y * w + x] == 0]
+if not dark:
+    print(0, 0, -1, -1)
+else:
+    xs, ys = [x for x, _ in dark], [y for _, y in dark]
+    print(max(xs) - min(xs) + 1, max(ys) - min(ys) + 1, min(xs), min(ys))'
+}
+# How far a region is from the nearest picture of it that was drawn at the
+# logical size and enlarged, in parts of the region's own spread: small for a
+# stretched picture whichever way it was stretched, large where the screen's
+# own pixels carry detail. Noto Sans CJK drawn at 100 % and enlarged measures
+# 0 to 0.2 at 150 and 200 %, the same text drawn at those sizes (by Qt or by
+# ImageMagick) 0.35 and more.
+detail() {
+    local w h small best=9 residual
+    convert "$work/screen.png" -crop "$1" +repage -colorspace Gray "$work/region.png"
+    read -r w h <<<"$(identify -format '%w %h' "$work/region.png")"
+    small="$((w * 96 / dpi))x$((h * 96 / dpi))!"
+    local spread
+    spread=$(convert "$work/region.png" -format '%[fx:standard_deviation]' info:)
+    for down in Box Point Triangle; do
+        for up in Point Triangle; do
+            convert "$work/region.png" -filter "$down" -resize "$small" -filter "$up" -resize "${w}x${h}!" "$work/enlarged.png"
+            residual=$(compare -metric RMSE "$work/region.png" "$work/enlarged.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/')
+            best=$(python3 -c "print(round(min($best, $residual / $spread), 3))")
+        done
+    done
+    echo "$best"
+}
+
+main=$(window_titled Orvanel)
+eval "$(xdotool getwindowgeometry --shell "$main")"
+expected="$(scaled 597)x$(scaled 86)"
+[ "${WIDTH}x${HEIGHT}" = "$expected" ] || fail "the window is ${WIDTH}x${HEIGHT}, expected $expected (597x86 at $dpi dpi)"
+echo "window Orvanel: ${WIDTH}x${HEIGHT}, 597x86 times $dpi/96"
+wx=$X wy=$Y
+
+# A verse: the first entry of each list picked with the keys, from the year
+# list that has the focus;
+# keys go to the window under the pointer, resting on the year list's label.
+xdotool mousemove "$((wx + $(scaled 20)))" "$((wy + $(scaled 24)))"
+sleep 1
+keys Down Tab Down Tab Down Tab Down Tab Return
+sleep 1
+grab
+import -window root -crop "${WIDTH}x${HEIGHT}+$wx+$wy" +repage "$shots/orvanel-$dpi.png"
+
+# The verse row: inside the window, clear of both edges.
+read -r vw vh vx vy <<<"$(ink_box "${WIDTH}x$((HEIGHT - $(scaled 53)))+$wx+$((wy + $(scaled 53)))")"
+[ "$vw" -gt "$(scaled 300)" ] || fail "no verse drawn after 计  算 (ink ${vw}x$vh)"
+[ "$vx" -ge "$(scaled 4)" ] && [ $((vx + vw)) -le $((WIDTH - $(scaled 4))) ] ||
+    fail "the verse touches the window's edge: ink from x=$vx to $((vx + vw)) in a window $WIDTH wide"
+[ $((vy + vh)) -lt $((HEIGHT - $(scaled 53))) ] || fail "the verse is cut at the window's bottom"
+echo "verse inside the window: ink x $vx..$((vx + vw)) of $WIDTH, $vh high"
+
+# Between the row of lists and button and the verse nothing is drawn.
+read -r gw _ <<<"$(ink_box "${WIDTH}x$(($(scaled 52) - $(scaled 42)))+$wx+$((wy + $(scaled 42)))")"
+[ "$gw" -eq 0 ] || fail "something is drawn between the lists and the verse"
+# Each label ends before its list begins.
+for pair in 8:56:年份 144:192:月份 256:312:出生日 376:440:时辰; do
+    IFS=: read -r from to label <<<"$pair"
+    left=$(scaled "$from") right=$(scaled "$to")
+    read -r lw _ lx _ <<<"$(ink_box "$((right - left))x$(($(scaled 37) - $(scaled 16)))+$((wx + left))+$((wy + $(scaled 16)))")"
+    [ "$lw" -gt 0 ] || fail "label $label is not drawn"
+    [ $((lx + lw)) -lt $((right - left - 1)) ] || fail "label $label runs into its list (ink to x=$((left + lx + lw)), list at $right)"
+done
+echo "labels end before their lists; nothing between the lists and button and the verse"
+
+# Drawn at full resolution: the year list's frame is one device pixel, and
+# the verse has detail that no stretched picture has.
+row=$((wy + $(scaled 26)))
+# Across the frame at the list's middle, from after its label to before its text.
+read -r frame _ <<<"$(ink_box "$(( $(scaled 58) - $(scaled 53) ))x1+$((wx + $(scaled 53)))+$row" 75)"
+[ "$frame" -eq 1 ] || fail "the year list's left frame is $frame device pixels wide, not 1"
+if [ "$dpi" -gt 96 ]; then
+    sharpness=$(detail "${vw}x${vh}+$((wx + vx))+$((wy + $(scaled 53) + vy))")
+    python3 -c "import sys; sys.exit(0 if $sharpness > 0.28 else 1)" ||
+        fail "the verse looks drawn at 96 dpi and stretched (detail $sharpness)"
+    echo "full resolution: a one-pixel frame, the verse's detail $sharpness"
+fi
+
+# The birth dialog takes the size its fonts need, so its logical size is what
+# the 96 dpi row measures (left in SHOTS_DIR as dialog-96.size); scaled, it
+# must be that times the scale, give or take a pixel a side and what hinting
+# at the larger size changes in the text's width (1 %).
+near() {
+    local got=$1 logical=$2 want
+    want=$(scaled "$logical")
+    [ $(( (got - want) * (got - want) )) -le $(( (2 + want / 100) * (2 + want / 100) )) ]
+}
+# The dialog's geometry now, as DIALOG_WIDTH and so on.
+measure_dialog() { eval "$(xdotool getwindowgeometry --shell --prefix DIALOG_ "$dialog")"; }
+keys ctrl+g
+dialog=$(window_titled 按公历生日填写)
+measure_dialog
+opened="${DIALOG_WIDTH}x${DIALOG_HEIGHT}"
+xdotool mousemove "$((DIALOG_X + DIALOG_WIDTH / 2))" "$((DIALOG_Y + 2))"
+sleep 0.3
+# A birth in China's summer time: the dialog grows by the summer-time box
+# and the clock's note.
+keys ctrl+a
+xdotool type --delay 80 1988-07-15
+keys Tab
+xdotool type --delay 80 11:30
+sleep 1
+measure_dialog
+grown="${DIALOG_WIDTH}x${DIALOG_HEIGHT}"
+[ "$DIALOG_HEIGHT" -gt "${opened#*x}" ] || fail "the dialog stayed $opened with the summer-time box and note shown"
+if [ "$dpi" -eq 96 ]; then
+    echo "$opened $grown" >"$shots/dialog-96.size"
+else
+    [ -s "$shots/dialog-96.size" ] || fail "the 96 dpi row left no dialog size in $shots"
+    read -r opened96 grown96 <"$shots/dialog-96.size"
+    for pair in "$opened:$opened96" "$grown:$grown96"; do
+        IFS=':x' read -r w h w96 h96 <<<"$pair"
+        near "$w" "$w96" && near "$h" "$h96" ||
+            fail "the dialog is ${w}x$h, expected about $(scaled "$w96")x$(scaled "$h96") ($w96x$h96 at 96 dpi)"
+    done
+fi
+echo "birth dialog: $opened as it opens, $grown with a summer-time birth${opened96:+ ($opened96 and $grown96 at 96 dpi)}"
+grab
+import -window root -crop "${DIALOG_WIDTH}x${DIALOG_HEIGHT}+$DIALOG_X+$DIALOG_Y" +repage "$shots/dialog-$dpi.png"
+# What the dialog shows, down to its buttons, lies inside it, clear of its edges.
+read -r dw dh dx dy <<<"$(ink_box "${DIALOG_WIDTH}x${DIALOG_HEIGHT}+$DIALOG_X+$DIALOG_Y")"
+[ "$dw" -gt 0 ] && [ "$dx" -ge 2 ] && [ "$dy" -ge 2 ] && [ $((dx + dw)) -le $((DIALOG_WIDTH - 2)) ] &&
+    [ $((dy + dh)) -le $((DIALOG_HEIGHT - 2)) ] ||
+    fail "the dialog's contents reach its edge (ink ${dw}x$dh at $dx,$dy)"
+echo "dialog contents inside it"
+keys Escape
+window_wait_gone 按公历生日填写 || fail "the dialog did not close on Escape"
+
+wine_close "$(basename "$program")" "$pid" || fail "$(basename "$program") did not close cleanly"
