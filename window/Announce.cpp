@@ -100,11 +100,19 @@ void Announce(QWidget* source, const QString& text) {
     }
     // After the events of the key or click that led here, so that the screen
     // reader speaks its own answer to them first.
-    QTimer::singleShot(0, qApp, [text] {
+    QTimer::singleShot(0, qApp, [text, from = QPointer<QWidget>(source)] {
         THiddenPart* notification = Notification();
         notification->SetName(text);
         QAccessibleEvent shown(notification, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
+#ifdef Q_OS_WIN
+        if (from != nullptr) {
+            QAccessibleValueChangeEvent said(from, text);
+            QAccessible::updateAccessibility(&said);
+        }
+#else
+        Q_UNUSED(from);
+#endif
     });
 }
 

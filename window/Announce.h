@@ -16,6 +16,10 @@ class QWidget;
 // status line with a notification in it, neither of them a widget or ever
 // drawn; `text` becomes the notification's name, and the notification shows
 // itself again.
+//
+// Qt 6.4's UI Automation bridge on Windows drops that event. What it turns
+// into a UI Automation notification, which Narrator and NVDA speak, is a
+// value change that carries text; on Windows `source` sends one with `text`.
 void Announce(QWidget* source, const QString& text);
 
 // As Announce, once the focus is back in `source`: after a dialog closes, the

@@ -4,7 +4,9 @@
 // the visible children of each node, names a node by its name, its role as a
 // control type, its value and its description, and sends a focus change for
 // the focused child of the node that took the focus; these checks read the
-// tree the same way. The expectations are the Linux speech test's
+// tree the same way. A value change that carries text the bridge raises as a
+// UI Automation notification, which screen readers speak wherever the focus
+// is: what is said so is checked too. The expectations are the Linux speech test's
 // (window/tests/speech/steps.txt), so that where the platforms differ, a check
 // here fails.
 
@@ -16,6 +18,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -84,6 +87,7 @@ class TFocusHeard {
 public:
     TFocusHeard() {
         Last() = 0;
+        Spoken() = {};
         QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
         QAccessible::installUpdateHandler(Hear);
     }
@@ -93,6 +97,11 @@ public:
     }
     TFocusHeard(const TFocusHeard&) = delete;
     TFocusHeard& operator=(const TFocusHeard&) = delete;
+
+    // The last text a value change carried, and the widget it was raised
+    // for: the bridge raises a notification for that widget's node.
+    static QString Said() { return Spoken().text; }
+    static QObject* SaidBy() { return Spoken().by; }
 
     static QAccessibleInterface* Node() {
         // By its id: the node of a closed box is gone with the box.
@@ -112,9 +121,23 @@ private:
         static QAccessible::Id last = 0;
         return last;
     }
+    struct TSpoken {
+        QPointer<QObject> by;
+        QString text;
+    };
+    static TSpoken& Spoken() {
+        static TSpoken spoken;
+        return spoken;
+    }
     static void Hear(QAccessibleEvent* event) {
         if (event->type() == QAccessible::Focus && event->accessibleInterface() != nullptr) {
             Last() = QAccessible::uniqueId(event->accessibleInterface());
+        }
+        if (event->type() == QAccessible::ValueChanged) {
+            const QVariant value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
+            if (value.typeId() == QMetaType::QString) {
+                Spoken() = {event->object(), value.toString()};
+            }
         }
     }
 };
@@ -243,27 +266,32 @@ void ScreenReaderTreeTest::keyboardSteps_data() {
     QTest::addColumn<QString>("value");         // its value
     QTest::addColumn<QString>("description");   // its description, where given
     QTest::addColumn<QString>("resultLine");    // the result line's name after
+    QTest::addColumn<QString>("said");          // the last text a value change carried
     const int tab = Qt::Key_Tab;
     const int down = Qt::Key_Down;
     const QList<int> toHour{down, tab, down, tab, down, tab};
     const QList<int> toButton = toHour + QList<int>{down, tab};
-    QTest::newRow("pick the first year") << QList<int>{down} << "年份" << "1941" << "" << "结果";
-    QTest::newRow("to the month list, first month") << QList<int>{down, tab, down} << "月份" << "正月" << "" << "结果";
+    const QString firstSpan = QStringLiteral("时间为23：00--1：00");
+    QTest::newRow("pick the first year") << QList<int>{down} << "年份" << "1941" << "" << "结果" << "1941";
+    QTest::newRow("to the month list, first month")
+        << QList<int>{down, tab, down} << "月份" << "正月" << "" << "结果" << "正月";
     QTest::newRow("to the day list, first day")
-        << QList<int>{down, tab, down, tab, down} << "出生日" << "初一" << "" << "结果";
-    QTest::newRow("to the hour list") << toHour << "时辰" << "" << "" << "结果";
+        << QList<int>{down, tab, down, tab, down} << "出生日" << "初一" << "" << "结果" << "初一";
+    QTest::newRow("to the hour list") << toHour << "时辰" << "" << "" << "结果" << "初一";
     QTest::newRow("Down to the first period gives its span")
-        << toHour + QList<int>{down} << "时辰" << "子时" << "时间为23：00--1：00" << "结果";
+        << toHour + QList<int>{down} << "时辰" << "子时" << firstSpan << "结果" << firstSpan;
     QTest::newRow("Down to a period gives its span")
-        << toHour + QList<int>{down, down} << "时辰" << "丑时" << "时间为1：00--3：00" << "结果";
+        << toHour + QList<int>{down, down} << "时辰" << "丑时" << "时间为1：00--3：00" << "结果"
+        << "时间为1：00--3：00";
     QTest::newRow("Up to the period before gives its span")
-        << toHour + QList<int>{down, down, Qt::Key_Up} << "时辰" << "子时" << "时间为23：00--1：00" << "结果";
-    QTest::newRow("to the button") << toButton << "计  算" << "" << "" << "结果";
-    QTest::newRow("Space on the button: the verse is the result line's name")
-        << toButton + QList<int>{Qt::Key_Space} << "计  算" << "" << "" << kVerse;
+        << toHour + QList<int>{down, down, Qt::Key_Up} << "时辰" << "子时" << firstSpan << "结果" << firstSpan;
+    QTest::newRow("to the button") << toButton << "计  算" << "" << "" << "结果" << firstSpan;
+    QTest::newRow("Space on the button: the verse is the result line's name, and said")
+        << toButton + QList<int>{Qt::Key_Space} << "计  算" << "" << "" << kVerse << kVerse;
     QTest::newRow("Enter on the button: the verse again")
-        << toButton + QList<int>{Qt::Key_Return} << "计  算" << "" << "" << kVerse;
-    QTest::newRow("a click on the button: the verse again") << toButton + QList<int>{0} << "计  算" << "" << "" << kVerse;
+        << toButton + QList<int>{Qt::Key_Return} << "计  算" << "" << "" << kVerse << kVerse;
+    QTest::newRow("a click on the button: the verse again")
+        << toButton + QList<int>{0} << "计  算" << "" << "" << kVerse << kVerse;
 }
 
 void ScreenReaderTreeTest::keyboardSteps() {
@@ -272,6 +300,7 @@ void ScreenReaderTreeTest::keyboardSteps() {
     QFETCH(QString, value);
     QFETCH(QString, description);
     QFETCH(QString, resultLine);
+    QFETCH(QString, said);
     const TFocusHeard heard;
     PressCalculate(*form_, keys);
     const QAccessibleInterface* focused = TFocusHeard::Node();
@@ -285,6 +314,10 @@ void ScreenReaderTreeTest::keyboardSteps() {
                  description);
     }
     QCOMPARE(Reached(WindowNode(), QStringLiteral("Label5"))->text(QAccessible::Name), resultLine);
+    // Raised for a node of the window, which the bridge serves.
+    QTRY_COMPARE(TFocusHeard::Said(), said);
+    const auto* by = qobject_cast<const QWidget*>(TFocusHeard::SaidBy());
+    QVERIFY(by != nullptr && by->window() == form_.get());
 }
 
 void ScreenReaderTreeTest::dropDownIsAListOfTwelve() {
@@ -398,10 +431,14 @@ void ScreenReaderTreeTest::birthDialog() {
         QVERIFY2(answer->text(QAccessible::Name).startsWith(QStringLiteral("农历：1987年 二月 十六")),
                  qPrintable(answer->text(QAccessible::Name)));
         QCOMPARE(answer->text(QAccessible::Name), dialog->Conversion->text());
+        // Said once the typing pauses, wherever the focus is in the dialog.
+        QTRY_COMPARE(TFocusHeard::Said(), dialog->Conversion->text());
+        QCOMPARE(TFocusHeard::SaidBy(), dialog);
         QVERIFY(!ok->state().disabled);
         QTest::keyClick(dialog->windowHandle(), Qt::Key_A, Qt::ControlModifier);
         TypeKeys(dialog, QStringLiteral("1987-02-30"));
         QCOMPARE(answer->text(QAccessible::Name), QStringLiteral("1987 年 2 月没有 30 日。"));
+        QTRY_COMPARE(TFocusHeard::Said(), QStringLiteral("1987 年 2 月没有 30 日。"));
         QVERIFY(ok->state().disabled);
 
         QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
