@@ -150,8 +150,8 @@ fi
 
 # The birth dialog takes the size its fonts need, so its logical size is what
 # the 96 dpi row measures (left in SHOTS_DIR as dialog-96.size); scaled, it
-# must be that times the scale, give or take two pixels (rounding at each edge) and what hinting
-# at the larger size changes in the text's width (1 %).
+# must be that times the scale, give or take two pixels (rounding at each
+# edge) and what hinting at the larger size changes in the text's width (1 %).
 near() {
     local got=$1 logical=$2 want
     want=$(scaled "$logical")
