@@ -77,15 +77,19 @@ else:
 # How far a region is from the nearest picture of it that was drawn at the
 # logical size and enlarged, in parts of the region's own spread: small for a
 # stretched picture whichever way it was stretched, large where the screen's
-# own pixels carry detail. Noto Sans CJK drawn at 100 % and enlarged measures
-# 0 to 0.2 at 150 and 200 %, the same text drawn at those sizes (by Qt or by
-# ImageMagick) 0.35 and more.
+# own pixels carry detail. The region, WxH+X+Y from the window's corner at
+# WX,WY, is first fitted to whole cells of the grid a stretch from the
+# window's corner would make (3 device pixels for 2 logical ones at 150 %,
+# 2 for 1 at 200 %). The window's verse and the whole dialog drawn at 100 %
+# and enlarged (box, bilinear, bicubic, Lanczos) measure 0 to 0.28 at 150
+# and 200 %; drawn at those sizes by Qt, 0.43 and more.
 detail() {
-    local w h small best=9 residual
-    convert "$work/screen.png" -crop "$1" +repage -colorspace Gray "$work/region.png"
-    read -r w h <<<"$(identify -format '%w %h' "$work/region.png")"
+    local wx=$1 wy=$2 x=$3 y=$4 w=$5 h=$6 cell small best=9 residual spread
+    cell=$((dpi / $(python3 -c "import math; print(math.gcd($dpi, 96))")))
+    x=$(( (x + cell - 1) / cell * cell )) y=$(( (y + cell - 1) / cell * cell ))
+    w=$(( ($5 - (x - $3)) / cell * cell )) h=$(( ($6 - (y - $4)) / cell * cell ))
+    convert "$work/screen.png" -crop "${w}x$h+$((wx + x))+$((wy + y))" +repage -colorspace Gray "$work/region.png"
     small="$((w * 96 / dpi))x$((h * 96 / dpi))!"
-    local spread
     spread=$(convert "$work/region.png" -format '%[fx:standard_deviation]' info:)
     for down in Box Point Triangle; do
         for up in Point Triangle; do
@@ -96,6 +100,8 @@ detail() {
     done
     echo "$best"
 }
+# Whether a detail measured is a picture drawn at the screen's resolution.
+sharp() { python3 -c "import sys; sys.exit(0 if $1 > 0.35 else 1)"; }
 
 main=$(window_titled Orvanel)
 eval "$(xdotool getwindowgeometry --shell "$main")"
@@ -142,8 +148,8 @@ row=$((wy + $(scaled 26)))
 read -r frame _ <<<"$(ink_box "$(( $(scaled 58) - $(scaled 53) ))x1+$((wx + $(scaled 53)))+$row" 75)"
 [ "$frame" -eq 1 ] || fail "the year list's left frame is $frame device pixels wide, not 1"
 if [ "$dpi" -gt 96 ]; then
-    sharpness=$(detail "${vw}x${vh}+$((wx + vx))+$((wy + $(scaled 53) + vy))")
-    python3 -c "import sys; sys.exit(0 if $sharpness > 0.28 else 1)" ||
+    sharpness=$(detail "$wx" "$wy" "$vx" "$(($(scaled 53) + vy))" "$vw" "$vh")
+    sharp "$sharpness" ||
         fail "the verse looks drawn at 96 dpi and stretched (detail $sharpness)"
     echo "full resolution: a one-pixel frame, the verse's detail $sharpness"
 fi
@@ -195,6 +201,31 @@ read -r dw dh dx dy <<<"$(ink_box "${DIALOG_WIDTH}x${DIALOG_HEIGHT}+$DIALOG_X+$D
     [ $((dy + dh)) -le $((DIALOG_HEIGHT - 2)) ] ||
     fail "the dialog's contents reach its edge (ink ${dw}x$dh at $dx,$dy)"
 echo "dialog contents inside it"
+# The date field's left frame, across its middle: the first ink after the
+# gap that ends the label before it, one device pixel wide.
+read -r fx frame <<<"$(convert "$work/screen.png" -crop "$((DIALOG_WIDTH / 2))x1+$DIALOG_X+$((DIALOG_Y + $(scaled 21)))" \
+        +repage -colorspace Gray -threshold 75% -depth 8 gray:- |
+    python3 -c '
+import sys
+row, gap = sys.stdin.buffer.read(), int(sys.argv[1])
+clear = 0
+for x, value in enumerate(row):
+    if value == 0 and clear >= gap and x > clear:
+        width = 1
+        while x + width < len(row) and row[x + width] == 0:
+            width += 1
+        print(x, width)
+        break
+    clear = clear + 1 if value else 0
+else:
+    print(-1, 0)' "$(scaled 12)")"
+[ "$frame" -eq 1 ] || fail "the date field's left frame is $frame device pixels wide at x=$fx, not 1"
+echo "the date field's frame one device pixel wide (at x=$fx)"
+if [ "$dpi" -gt 96 ]; then
+    sharpness=$(detail "$DIALOG_X" "$DIALOG_Y" "$dx" "$dy" "$dw" "$dh")
+    sharp "$sharpness" || fail "the dialog looks drawn at 96 dpi and stretched (detail $sharpness)"
+    echo "the dialog at full resolution: detail $sharpness"
+fi
 keys Escape
 window_wait_gone 按公历生日填写 || fail "the dialog did not close on Escape"
 
