@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 setup/ensure-packages.sh
-setup/web-node.sh
+setup/node-packages.sh
 setup/windows-qt.sh >/dev/null
 for preset in fuzz asan dev web windows; do
     cmake --preset "$preset"

@@ -1,5 +1,7 @@
 // Writes the almanac's two data headers from the machine's own sources:
-//   make_tables lunar   LunarYears.h, from Debian's liblunar-date
+//   make_tables lunar   LunarYears.h, from Debian's liblunar-date, with the
+//                       months it dates otherwise than China published them
+//                       mended (kPublishedMonths)
 //   make_tables clock   ChinaSummerTimes.h, from the tz database's Asia/Shanghai
 // The program never opens either source; the tests run this again and fail
 // when the checked-in headers differ from what it writes now.
@@ -99,6 +101,76 @@ bool HasThirtiethDay(LunarDate* lunar, int year, int month, bool leap) {
     return false;
 }
 
+// Months whose first day liblunar-date puts a day away from the calendar as
+// China published it (and as the Hong Kong Observatory's conversion tables
+// give it). A month begins on the day of its new moon in Beijing time (UTC+8,
+// 120°E), given beside each. The month before gains or loses the day, so
+// every year keeps its length.
+struct TPublishedMonth {
+    int lunarYear;
+    int month;
+    bool leap;
+    year_month_day library;    // the first day liblunar-date gives
+    year_month_day published;  // the first day as published
+};
+
+constexpr TPublishedMonth kPublishedMonths[] = {
+    // New moon 1933-07-23 00:03: the official calendar of 1933, reckoned in
+    // 120°E time, gives 闰五月 thirty days and begins 六月 on 07-23.
+    {1933, 6, false, year{1933} / July / 22, year{1933} / July / 23},
+    // New moon 1954-11-25 20:30: 十月 has twenty-nine days, 十一月 begins 11-25.
+    {1954, 11, false, year{1954} / November / 26, year{1954} / November / 25},
+    // New moon 1956-12-02 16:13: 十一月 begins 12-02 (the Observatory's sheet
+    // for 1956, against which python-lunardate later mended the same slip).
+    {1956, 11, false, year{1956} / December / 3, year{1956} / December / 2},
+    // New moon 1978-09-03 00:09, by the Purple Mountain Observatory's almanac
+    // for 1978: 七月 has thirty days, 八月 begins 09-03 (中秋 was 09-17).
+    {1978, 8, false, year{1978} / September / 2, year{1978} / September / 3},
+    // New moon 2060-04-30 18:11, by the national standard GB/T 33661-2017
+    // (calculation and promulgation of the Chinese calendar): 四月 begins 04-30.
+    {2060, 4, false, year{2060} / May / 1, year{2060} / April / 30},
+};
+
+// Moves each listed month's first day from the library's to the published
+// one. Fails when the library no longer begins a month where the list says:
+// then the list must be read again against the new library.
+void MendToPublished(std::map<int, TLunarYear>& years) {
+    for (const TPublishedMonth& mended : kPublishedMonths) {
+        const auto found = years.find(mended.lunarYear);
+        if (found == years.end()) {
+            Fail("a mended month in a year the library does not give");
+        }
+        TLunarYear& lunarYear = found->second;
+        if (mended.leap && lunarYear.leapMonth != mended.month) {
+            Fail("a mended leap month the library does not repeat");
+        }
+        // Its place in calendar order: a leap month follows the month it repeats.
+        const bool afterLeap = lunarYear.leapMonth != 0 && (mended.leap || mended.month > lunarYear.leapMonth);
+        const std::size_t index = static_cast<std::size_t>(mended.month - 1) + (afterLeap ? 1 : 0);
+        if (index == 0 || index >= lunarYear.lengths.size()) {
+            Fail("a mended month that is the first or not in its year");
+        }
+        sys_days first = lunarYear.newYear;
+        for (std::size_t month = 0; month < index; ++month) {
+            first += days{lunarYear.lengths[month]};
+        }
+        if (first != sys_days{mended.library}) {
+            Fail("the library no longer begins a mended month where the list says");
+        }
+        const int shift = (sys_days{mended.published} - first).count();
+        if (shift != 1 && shift != -1) {
+            Fail("a mended month moved by more than a day");
+        }
+        lunarYear.lengths[index - 1] += shift;
+        lunarYear.lengths[index] -= shift;
+        for (const std::size_t month : {index - 1, index}) {
+            if (lunarYear.lengths[month] != 29 && lunarYear.lengths[month] != 30) {
+                Fail("a mended month of other than 29 or 30 days");
+            }
+        }
+    }
+}
+
 int LunarTable() {
     const std::unique_ptr<LunarDate, TLunarDateDeleter> lunar(lunar_date_new());
     // Walks every day the library converts. Its first day is not the first of
@@ -140,10 +212,13 @@ int LunarTable() {
     if (last->day == 29 && HasThirtiethDay(lunar.get(), last->year, last->month, last->leap)) {
         ++years.at(last->year).lengths.back();
     }
+    MendToPublished(years);
 
     PrintOpening(
-        "from Debian's liblunar-date;\n"
-        "// do not edit. The tests write it again and fail on any difference.\n"
+        "from Debian's liblunar-date,\n"
+        "// with the months it dates otherwise than China published them mended\n"
+        "// (kPublishedMonths there); do not edit. The tests write it again and\n"
+        "// fail on any difference.\n"
         "// A row: the Gregorian date of a lunar year's first day (its year names\n"
         "// the lunar year), the month repeated as a leap month (0 for none), and\n"
         "// the lengths of its months in order, the leap month right after the\n"

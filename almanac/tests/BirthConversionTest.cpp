@@ -68,6 +68,13 @@ INSTANTIATE_TEST_SUITE_P(
                    TBirthRows{47, 5, 1, 6}, {1988, 6, false, 2}, false, L::No},
         TBirthCase{"winter_needs_no_summer_note", "1988-01-10", "11:30", kPlain, R::None, kNone,
                    TBirthRows{46, 10, 20, 6}, {1987, 11, false, 21}, false, L::No},
+        // Months the calendar library dated a day away from the calendar as published.
+        TBirthCase{"published_1933_leap_fifth_has_thirty_days", "1933-07-22", "12:00", kPlain, R::None, kNone,
+                   TBirthRows{52, 4, 29, 6}, {1933, 5, true, 30}, false, L::No},
+        TBirthCase{"published_1978_seventh_has_thirty_days", "1978-09-02", "12:00", kPlain, R::None, kNone,
+                   TBirthRows{37, 6, 29, 6}, {1978, 7, false, 30}, false, L::No},
+        TBirthCase{"published_1954_eleventh_begins_11_25", "1954-11-25", "12:00", kPlain, R::None, kNone,
+                   TBirthRows{13, 10, 0, 6}, {1954, 11, false, 1}, false, L::No},
         TBirthCase{"eve_of_1954_late_same_date", "1954-02-02", "23:30", kPlain, R::None, kNone,
                    TBirthRows{12, 11, 28, 0}, {1953, 12, false, 29}, false, L::SameDay},
         TBirthCase{"eve_of_1954_late_next_day", "1954-02-02", "23:30", kNextDay, R::None, kNone,

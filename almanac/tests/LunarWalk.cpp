@@ -1,6 +1,7 @@
 // Prints the lunar date of every day in a Gregorian range, one line a day:
 // "YYYY-MM-DD lunar-year lunar-month leap(0/1) lunar-day", or "- - - -" where
-// there is none. The oracle test holds these lines against another calendar.
+// there is none. The reference walk (reference/walk.mjs) holds these lines
+// against a calendar computed from astronomy.
 
 #include "Almanac.h"
 
@@ -9,9 +10,9 @@
 
 int main() {
     using namespace std::chrono;
-    // The days python3-lunardate covers: lunar 1900 to 2099.
-    const sys_days first = year{1900} / January / 31;
-    const sys_days last = year{2100} / February / 8;
+    // Lunar 1900 to 2100, the calendar's whole span, and a day either side.
+    const sys_days first = year{1900} / January / 30;
+    const sys_days last = year{2101} / January / 29;
     for (sys_days day = first; day <= last; day += days{1}) {
         const year_month_day ymd{day};
         const orvanel::TGregorianDate date{static_cast<int>(ymd.year()),

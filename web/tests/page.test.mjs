@@ -136,6 +136,23 @@ test('the Gregorian birth: a summer-time birth fills the four pickers, a date ou
   await expect(page.locator('#bone-weight')).toHaveText('骨重 五两四钱');
 });
 
+// Months the calendar library dated a day away from the calendar as published.
+for (const [date, entries] of [['1978-09-02', ['1978', '七月', '三十', '午时']],
+                               ['1954-11-25', ['1954', '十一月', '初一', '午时']]]) {
+  test(`the Gregorian birth ${date} 12:00 fills ${entries.join(' ')}`, async ({ page, base }) => {
+    await open(page, base);
+    await page.getByText('只知道公历生日？').tap();
+    await page.getByLabel('公历日期').fill(date);
+    await page.getByLabel('出生时间').fill('12:00');
+    await expect(page.locator('#conversion')).toHaveText(`农历：${entries[0]}年 ${entries.slice(1).join(' ')}`);
+    await page.getByRole('button', { name: '填入四项' }).tap();
+    for (const [label, value] of [['年份', entries[0]], ['月份', entries[1]], ['出生日', entries[2]],
+                                  ['时辰', entries[3]]]) {
+      await expect(page.getByLabel(label)).toHaveValue(value);
+    }
+  });
+}
+
 test('the card: drawn 1080 pixels wide, saved as a PNG named after the entries, and copied',
      async ({ page, context, base }) => {
   await open(page, base);

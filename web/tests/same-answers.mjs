@@ -60,7 +60,7 @@ function* cases() {
   // Days from before the calendar's first year to after its last, as the
   // phone's date picker gives them.
   const summerYears = (year) => (year >= 1935 && year <= 1951) || (year >= 1985 && year <= 1992);
-  for (let day = Date.UTC(1900, 11, 30); day <= Date.UTC(2101, 0, 2); day += 86400000) {
+  for (let day = Date.UTC(1900, 0, 29); day <= Date.UTC(2101, 0, 30); day += 86400000) {
     const date = new Date(day);
     const year = date.getUTCFullYear();
     const text = `${pad(year, 4)}-${pad(date.getUTCMonth() + 1)}-${pad(date.getUTCDate())}`;

@@ -259,6 +259,13 @@ void BirthDialogTest::typedDatesFillTheLists_data() {
     QTest::newRow("leap eighth month of 1995 counts as the eighth")
         << "1995-09-25" << "01:00" << false << QStringList{"1995", "八月", "初一", "丑时"}
         << "农历：1995年 闰八月 初一 丑时\n闰八月，按八月计";
+    // Months the calendar library dated a day away from the calendar as published.
+    QTest::newRow("1978: the seventh month has thirty days")
+        << "1978-09-02" << "12:00" << false << QStringList{"1978", "七月", "三十", "午时"}
+        << "农历：1978年 七月 三十 午时";
+    QTest::newRow("1954: the eleventh month begins on 11-25")
+        << "1954-11-25" << "12:00" << false << QStringList{"1954", "十一月", "初一", "午时"}
+        << "农历：1954年 十一月 初一 午时";
     // The two conventions for 23:00 to 23:59, across a year end and a month end.
     QTest::newRow("eve of 1954 at 23:30, same date")
         << "1954-02-02" << "23:30" << false << QStringList{"1953", "十二月", "廿九", "子时"}
