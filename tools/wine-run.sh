@@ -60,7 +60,7 @@ export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
 exec 8>"$WINEPREFIX.lock"
 flock 8
 
-. "$(dirname "${BASH_SOURCE[0]}")/lib/xserver.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/lib/wine.sh"
 work=$(mktemp -d)
 cleanup() {
     "$WINESERVER" -k >/dev/null 2>&1 || true
@@ -98,8 +98,7 @@ done
 export WINEPATH=$winepath
 
 if [ "$unmanaged" -eq 1 ]; then
-    "$WINE" reg add "HKCU\\Software\\Wine\\AppDefaults\\$(basename "$1")\\X11 Driver" \
-        /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+    wine_unmanaged "$(basename "$1")"
 fi
 
 status=0

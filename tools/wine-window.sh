@@ -7,7 +7,7 @@
 #
 #   wine-window.sh --title TITLE --size WxH [--screenshot FILE.png] PROGRAM.exe [ARGS...]
 set -euo pipefail
-. "$(dirname "$0")/lib/xserver.sh"
+. "$(dirname "$0")/lib/wine.sh"
 
 title='' size='' screenshot=''
 while [ $# -gt 0 ]; do
@@ -26,16 +26,9 @@ fi
 program=$1
 image=$(basename "$program")
 
-# From the program's own folder, as a shortcut would start it.
-(cd "$(dirname "$program")" && exec "$WINE" "$@") &
-pid=$!
-fail() {
-    echo "FAIL: $*" >&2
-    kill "$pid" 2>/dev/null || true
-    exit 1
-}
+wine_start "$@"
 
-window=$(window_wait "$title" "$pid" 60) || fail "no window titled '$title'"
+window=$(window_wait "$title" "$WINE_PID" 60) || fail "no window titled '$title'"
 echo "window '$title' is up"
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -59,4 +52,4 @@ if [ -n "$screenshot" ]; then
     echo "screenshot: $screenshot"
 fi
 
-wine_close "$image" "$pid" || fail "$image did not close cleanly"
+wine_close "$image" "$WINE_PID" || fail "$image did not close cleanly"

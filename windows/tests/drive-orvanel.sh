@@ -11,7 +11,7 @@
 # with a verse, of the warning box and of the birth dialog are left in
 # SHOTS_DIR for people to look at.
 set -euo pipefail
-. "$(dirname "$0")/../../tools/lib/xserver.sh"
+. "$(dirname "$0")/../../tools/lib/wine.sh"
 
 : "${WINE:?run inside tools/wine-run.sh --host}" "${DISPLAY:?}"
 if [ $# -ne 3 ]; then
@@ -35,20 +35,8 @@ first_verse=$(answer 1987 三月 初五 子时)
 warning=$(answer '' 三月 初五 子时)
 dialog_verse=$(answer 1988 六月 初二 已时)
 
-(cd "$(dirname "$program")" && exec "$WINE" "$program") &
-pid=$!
-
-fail() {
-    echo "FAIL: $*" >&2
-    import -window root "$shots/failure.png" 2>/dev/null || true
-    kill "$pid" 2>/dev/null || true
-    exit 1
-}
-
-keys() {
-    xdotool key --delay 60 "$@"
-    sleep 0.3
-}
+FAIL_SHOT=$shots/failure.png
+wine_start "$program"
 
 # What the focused text field holds, as Ctrl+C copies it.
 copied_field() {
@@ -98,7 +86,7 @@ ink() {
         convert - -colorspace Gray -threshold 45% -format '%[fx:round(w*h*(1-mean))]' info:
 }
 
-main=$(window_wait Orvanel "$pid" 30) || fail "no main window"
+main=$(window_wait Orvanel "$WINE_PID" 30) || fail "no main window"
 eval "$(xdotool getwindowgeometry --shell "$main")"
 [ "${WIDTH}x${HEIGHT}" = "$ORVANEL_FORM_SIZE" ] || fail "the window is ${WIDTH}x${HEIGHT}, expected $ORVANEL_FORM_SIZE"
 echo "window Orvanel, client area ${WIDTH}x${HEIGHT}"
@@ -129,7 +117,7 @@ import -window root "$shots/verse.png"
 keys Tab
 expect_field "year list" 1987
 keys BackSpace Tab Tab Tab Tab Return
-window_wait 警告 "$pid" 30 >/dev/null || fail "no warning box"
+window_wait 警告 "$WINE_PID" 30 >/dev/null || fail "no warning box"
 echo "warning box is up"
 import -window root "$shots/warning.png"
 keys ctrl+c
@@ -144,7 +132,7 @@ echo "warning box closed"
 # clocks ran an hour ahead; 11:30 on the clock is 10:30 standard time, 巳时
 # (the list's 已时), of lunar 1988 六月初二.
 keys ctrl+g
-dialog=$(window_wait 按公历生日填写 "$pid" 30) || fail "no birth dialog"
+dialog=$(window_wait 按公历生日填写 "$WINE_PID" 30) || fail "no birth dialog"
 echo "birth dialog is up"
 eval "$(xdotool getwindowgeometry --shell --prefix DIALOG_ "$dialog")"
 keys ctrl+a
@@ -169,4 +157,4 @@ expect_lists 1988 六月 初二 已时
 keys Return
 expect_verse "$dialog_verse"
 
-wine_close "$image" "$pid" || fail "$image did not close cleanly"
+wine_close "$image" "$WINE_PID" || fail "$image did not close cleanly"

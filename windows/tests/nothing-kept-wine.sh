@@ -21,13 +21,11 @@ if [ -z "${WINE:-}" ]; then
         "$@" --prefix "$scratch/prefix" --host "$0" "$scratch" "$picture" "$program"
 fi
 scratch=$1 picture=$2 program=$3
+. "$(dirname "$0")/../../tools/lib/wine.sh"
 name=$(basename "$program" .exe)
 drive=$WINEPREFIX/drive_c
-fail() { echo "FAIL: $*"; exit 1; }
 
-# Wine's own windows, not a window manager's (there is none): see wine-run.sh.
-"$WINE" reg add "HKCU\\Software\\Wine\\AppDefaults\\$name.exe\\X11 Driver" \
-    /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+wine_unmanaged "$name.exe"
 
 # Every file and folder of drive C: and the home, links not followed.
 files() { find "$drive" "$scratch/home" | sort; }
@@ -42,7 +40,8 @@ registry() {
 registry before
 files >"$scratch/files-before"
 
-(cd "$(dirname "$program")" && "$WINE" "$program") || fail "$name ended with status $?"
+wine_start "$program"
+wait "$WINE_PID" || fail "$name ended with status $?"
 
 registry after
 files >"$scratch/files-after"

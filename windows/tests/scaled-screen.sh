@@ -15,7 +15,7 @@
 # SHOTS_DIR as orvanel-DPI.png and dialog-DPI.png. Rows other than 96 compare
 # the dialog with the size the 96 dpi row left there.
 set -euo pipefail
-. "$(dirname "$0")/../../tools/lib/xserver.sh"
+. "$(dirname "$0")/../../tools/lib/wine.sh"
 
 : "${WINE:?run inside tools/wine-run.sh --host}" "${DISPLAY:?}"
 if [ $# -ne 3 ]; then
@@ -34,24 +34,11 @@ rm -f "$shots/orvanel-$dpi.png" "$shots/dialog-$dpi.png" "$shots/failure-$dpi.pn
 # A logical length in device pixels, rounded half up.
 scaled() { echo $(( ($1 * dpi + 48) / 96 )); }
 
-pid=''
-fail() {
-    echo "FAIL ($dpi dpi): $*" >&2
-    import -window root "$shots/failure-$dpi.png" 2>/dev/null || true
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    exit 1
-}
-
-(cd "$(dirname "$program")" && exec "$WINE" "$program") &
-pid=$!
+FAIL_CONTEXT="$dpi dpi" FAIL_SHOT=$shots/failure-$dpi.png
+wine_start "$program"
 
 window_titled() {
-    window_wait "$1" "$pid" || fail "no window titled '$1'"
-}
-
-keys() {
-    xdotool key --delay 60 "$@"
-    sleep 0.3
+    window_wait "$1" "$WINE_PID" || fail "no window titled '$1'"
 }
 
 # Grabs the screen into $work/screen.png; regions are cut from it.
@@ -229,4 +216,4 @@ fi
 keys Escape
 window_wait_gone 按公历生日填写 || fail "the dialog did not close on Escape"
 
-wine_close "$(basename "$program")" "$pid" || fail "$(basename "$program") did not close cleanly"
+wine_close "$(basename "$program")" "$WINE_PID" || fail "$(basename "$program") did not close cleanly"
