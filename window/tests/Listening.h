@@ -5,13 +5,29 @@
 #include <QAccessible>
 #include <QStringList>
 
-// Qt has no public switch for its accessibility on a platform without a
-// screen reader; Qt's own tests reach it the same way.
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
 namespace drive {
+
+// Qt's accessibility on, with every update it sends handed to `handler`, for
+// as long as the guard lives. Qt switches it on only when a screen reader
+// first asks (on Windows, a UI Automation client), and none does in a test;
+// it has no public switch for that, and Qt's own tests reach it the same way.
+class TAccessibilityOn {
+public:
+    explicit TAccessibilityOn(QAccessible::UpdateHandler handler) {
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        QAccessible::installUpdateHandler(handler);
+    }
+    ~TAccessibilityOn() {
+        QAccessible::installUpdateHandler(nullptr);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+    }
+    TAccessibilityOn(const TAccessibilityOn&) = delete;
+    TAccessibilityOn& operator=(const TAccessibilityOn&) = delete;
+};
 
 // What screen readers were given to speak on their own, while listening:
 // the names of notifications shown inside a status line that belongs to no
@@ -19,17 +35,7 @@ namespace drive {
 // other way is heard as "misplaced: " and its name.
 class TListening {
 public:
-    TListening() {
-        Heard().clear();
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
-        QAccessible::installUpdateHandler(Listen);
-    }
-    ~TListening() {
-        QAccessible::installUpdateHandler(nullptr);
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
-    }
-    TListening(const TListening&) = delete;
-    TListening& operator=(const TListening&) = delete;
+    TListening() { Heard().clear(); }
 
     static QStringList& Heard() {
         static QStringList heard;
@@ -50,6 +56,8 @@ private:
         Heard() << (inLine ? QString() : QStringLiteral("misplaced: ")) +
                        shown->text(QAccessible::Name);
     }
+
+    const TAccessibilityOn accessibility_{Listen};
 };
 
 }  // namespace drive

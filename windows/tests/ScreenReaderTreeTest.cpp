@@ -11,6 +11,7 @@
 // here fails.
 
 #include "Drive.h"
+#include "Listening.h"
 #include "Toolkit.h"
 #include "mainUnit.h"
 
@@ -21,12 +22,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
-
-// Qt switches its accessibility on when a UI Automation client first asks;
-// none does here. Qt's own tests switch it on the same way.
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 #include <memory>
 
@@ -88,15 +83,7 @@ public:
     TFocusHeard() {
         Last() = 0;
         Spoken() = {};
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
-        QAccessible::installUpdateHandler(Hear);
     }
-    ~TFocusHeard() {
-        QAccessible::installUpdateHandler(nullptr);
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
-    }
-    TFocusHeard(const TFocusHeard&) = delete;
-    TFocusHeard& operator=(const TFocusHeard&) = delete;
 
     // The last text a value change carried, and the widget it was raised
     // for: the bridge raises a notification for that widget's node.
@@ -140,6 +127,8 @@ private:
             }
         }
     }
+
+    const TAccessibilityOn accessibility_{Hear};
 };
 
 // The name a focused node is heard by: its own, or, for an edit field that is
