@@ -9,13 +9,9 @@
 namespace orvanel {
 namespace {
 
-std::string Number(int value) {
-    return std::to_string(value);
-}
-
 // Without printf: the web build's module then needs no system calls at all.
 std::string Clock(TClockTime time) {
-    return Number(time.hour) + (time.minute < 10 ? ":0" : ":") + Number(time.minute);
+    return DecimalText(time.hour) + (time.minute < 10 ? ":0" : ":") + DecimalText(time.minute);
 }
 
 // The lines are short: a person reads them while typing.
@@ -29,9 +25,9 @@ std::string DateRefusal(const TDateReading& reading) {
         case TTypedRefusal::TwoDigitYear:
             return "年份请写四位数，如 1987；两位数的年份不作猜测。";
         case TTypedRefusal::NoSuchMonth:
-            return "没有 " + Number(typed.month) + " 月：月份为 1 至 12。";
+            return "没有 " + DecimalText(typed.month) + " 月：月份为 1 至 12。";
         case TTypedRefusal::NoSuchDay:
-            return Number(typed.year) + " 年 " + Number(typed.month) + " 月没有 " + Number(typed.day) +
+            return DecimalText(typed.year) + " 年 " + DecimalText(typed.month) + " 月没有 " + DecimalText(typed.day) +
                    " 日。";
         case TTypedRefusal::YearLast:
             return "请按年、月、日的次序写，如 1987-07-26。";
@@ -66,7 +62,7 @@ std::string_view DayPartWord(TDayPart part) {
 
 std::string TimeRefusal(const TTimeReading& reading) {
     const std::string word(DayPartWord(reading.part));
-    const std::string hour = Number(reading.typed.hour);
+    const std::string hour = DecimalText(reading.typed.hour);
     switch (reading.refusal) {
         case TTypedRefusal::Empty:
             return "请填写出生时间，如 10:30。";
@@ -75,7 +71,7 @@ std::string TimeRefusal(const TTimeReading& reading) {
         case TTypedRefusal::NoSuchHour:
             return "没有 " + hour + " 点：小时为 0 至 23。";
         case TTypedRefusal::NoSuchMinute:
-            return "没有 " + Number(reading.typed.minute) + " 分：分钟为 0 至 59。";
+            return "没有 " + DecimalText(reading.typed.minute) + " 分：分钟为 0 至 59。";
         case TTypedRefusal::NotInDayPart:
             return reading.part == TDayPart::Evening && reading.typed.hour < 6
                        ? "晚上没有 " + hour + " 点；半夜以后请写凌晨 " + hour + " 点，日期写次日。"
@@ -129,7 +125,7 @@ std::string RefusalLine(const TBirthConversion& answer) {
             // lunar years it holds begin and end there.
             const TCalendarDays calendar = CalendarDays();
             return "只能换算公历 " + DateText(calendar.first) + " 至 " + DateText(calendar.last) + "（农历 " +
-                   Number(ToLunar(calendar.first)->year) + " 至 " + Number(ToLunar(calendar.last)->year) +
+                   DecimalText(ToLunar(calendar.first)->year) + " 至 " + DecimalText(ToLunar(calendar.last)->year) +
                    " 年）的日期。";
         }
         case TBirthRefusal::None:
@@ -150,7 +146,10 @@ TBirthWording WordBirth(const TBirthConversion& answer, std::string_view timeTex
     const TClockTime typedTime = answer.time.time.value_or(TClockTime{});
     const TBirthRows& rows = *answer.rows;
     const std::string month(RowName(wkMonth, rows.month));
-    wording.line = "农历：" + Number(rows.lunarYear) + "年 " + (answer.lunar.leap ? "闰" : "") + month + " " +
+    wording.entries = {DecimalText(rows.lunarYear), month, std::string(RowName(wkDay, rows.day)),
+                       std::string(RowName(wkHour, rows.hour))};
+    wording.gregorian = DateText(*answer.date.date) + ' ' + TimeText(*answer.time.time);
+    wording.line = "农历：" + DecimalText(rows.lunarYear) + "年 " + (answer.lunar.leap ? "闰" : "") + month + " " +
                    std::string(RowName(wkDay, rows.day)) + " " + std::string(RowName(wkHour, rows.hour));
     if (answer.lunar.leap) {
         wording.notes.push_back("闰" + month + "，按" + month + "计");

@@ -6,6 +6,8 @@
 
 #include "BirthConversion.h"
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +18,11 @@ struct TBirthWording {
     std::string line;                // "农历：…", or the refusal's line
     std::vector<std::string> notes;  // leap month, 下午3点即, summer time, after 23:00; in that order
     bool settled = false;            // false while an entry is still being typed (empty, unfinished)
+    // Where the birth converts: the four entries the lists then show (the
+    // lunar year in digits, the other three in the lists' spelling), and the
+    // date and clock time read, as "1987-07-26 10:30".
+    std::optional<std::array<std::string, 4>> entries;
+    std::string gregorian;
 };
 
 // `timeText` is the time as typed; a note repeats it, white space trimmed.

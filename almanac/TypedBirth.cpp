@@ -172,8 +172,8 @@ std::string_view TakeDigits(std::string_view& text) {
     return digits;
 }
 
-// Callers pass at most eight digits.
-int Number(std::string_view digits) {
+// The value of ASCII digits; callers pass at most eight.
+int DigitsValue(std::string_view digits) {
     int value = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), value);
     return value;
@@ -221,11 +221,11 @@ bool StartsEightDigitDate(std::string_view digits) {
     if (digits.size() < 6) {
         return true;
     }
-    const int month = Number(digits.substr(4, 2));
+    const int month = DigitsValue(digits.substr(4, 2));
     if (!IsMonth(month)) {
         return false;
     }
-    return digits.size() < 7 || (digits[6] - '0') * 10 <= DaysInMonth(Number(digits.substr(0, 4)), month);
+    return digits.size() < 7 || (digits[6] - '0') * 10 <= DaysInMonth(DigitsValue(digits.substr(0, 4)), month);
 }
 
 TDateReading ReadDigitsOnlyDate(std::string_view digits) {
@@ -236,8 +236,8 @@ TDateReading ReadDigitsOnlyDate(std::string_view digits) {
         return RefuseDate(TTypedRefusal::Unfinished);
     }
     if (digits.size() == 6) {
-        const TGregorianDate shortYear{Number(digits.substr(0, 2)), Number(digits.substr(2, 2)),
-                                       Number(digits.substr(4, 2))};
+        const TGregorianDate shortYear{DigitsValue(digits.substr(0, 2)), DigitsValue(digits.substr(2, 2)),
+                                       DigitsValue(digits.substr(4, 2))};
         if (IsMonth(shortYear.month) && shortYear.day >= 1 && shortYear.day <= 31) {
             return RefuseDate(TTypedRefusal::TwoDigitYear, shortYear);
         }
@@ -245,8 +245,8 @@ TDateReading ReadDigitsOnlyDate(std::string_view digits) {
     if (digits.front() == '0' || digits.size() < 6) {
         return RefuseDate(TTypedRefusal::Malformed);
     }
-    const TGregorianDate typed{Number(digits.substr(0, 4)), Number(digits.substr(4, 2)),
-                               digits.size() == 8 ? Number(digits.substr(6, 2)) : 0};
+    const TGregorianDate typed{DigitsValue(digits.substr(0, 4)), DigitsValue(digits.substr(4, 2)),
+                               digits.size() == 8 ? DigitsValue(digits.substr(6, 2)) : 0};
     if (!IsMonth(typed.month)) {
         return RefuseDate(TTypedRefusal::NoSuchMonth, typed);
     }
@@ -282,7 +282,7 @@ TDateReading ReadFoldedDate(std::string_view text) {
         return RefuseDate(TTypedRefusal::Malformed);
     }
 
-    const TGregorianDate typed{Number(year), Number(month), Number(day)};
+    const TGregorianDate typed{DigitsValue(year), DigitsValue(month), DigitsValue(day)};
     if (year.size() == 2) {
         return RefuseDate(TTypedRefusal::TwoDigitYear, typed);
     }
@@ -324,19 +324,19 @@ TTimeReading ReadDigitsOnlyTime(std::string_view digits) {
         return RefuseTime(TTypedRefusal::Unfinished);
     case 2:
         // Unfinished while it can still become H MM, HH MM, HH: or HH点.
-        if (digits[1] <= '5' || IsHour(Number(digits))) {
+        if (digits[1] <= '5' || IsHour(DigitsValue(digits))) {
             return RefuseTime(TTypedRefusal::Unfinished);
         }
-        return RefuseTime(TTypedRefusal::NoSuchHour, {Number(digits), 0});
+        return RefuseTime(TTypedRefusal::NoSuchHour, {DigitsValue(digits), 0});
     case 3: {
-        const TTimeReading reading = ClockOf({Number(digits.substr(0, 1)), Number(digits.substr(1))});
-        if (!reading.time && IsHour(Number(digits.substr(0, 2))) && digits[2] <= '5') {
+        const TTimeReading reading = ClockOf({DigitsValue(digits.substr(0, 1)), DigitsValue(digits.substr(1))});
+        if (!reading.time && IsHour(DigitsValue(digits.substr(0, 2))) && digits[2] <= '5') {
             return RefuseTime(TTypedRefusal::Unfinished);
         }
         return reading;
     }
     case 4:
-        return ClockOf({Number(digits.substr(0, 2)), Number(digits.substr(2))});
+        return ClockOf({DigitsValue(digits.substr(0, 2)), DigitsValue(digits.substr(2))});
     default:
         return RefuseTime(TTypedRefusal::Malformed);
     }
@@ -359,7 +359,7 @@ TTimeReading ReadFoldedTime(std::string_view text) {
         (colon && minute.size() == 1 && minute[0] > '5')) {
         return RefuseTime(TTypedRefusal::Malformed);
     }
-    const TClockTime typed{Number(hour), half ? 30 : Number(minute)};
+    const TClockTime typed{DigitsValue(hour), half ? 30 : DigitsValue(minute)};
     if (!IsHour(typed.hour)) {
         return RefuseTime(TTypedRefusal::NoSuchHour, typed);
     }
@@ -441,7 +441,7 @@ TTimeReading ReadFoldedTimeInDayPart(std::string_view text, TDayPart part) {
         if (text.size() > 2) {
             return RefuseTime(TTypedRefusal::Malformed);
         }
-        const TClockTime typed{Number(text), 0};
+        const TClockTime typed{DigitsValue(text), 0};
         if (!IsHour(typed.hour)) {
             return RefuseTime(TTypedRefusal::NoSuchHour, typed);
         }

@@ -32,30 +32,22 @@ std::string Shortened(std::string_view text) {
     return std::string(text.substr(0, cut)) + "…";
 }
 
-std::string Number(int value) {
-    return std::to_string(value);
-}
-
-// A year typed beyond the list's: the year, or why it names none. Nothing
-// where the text is not a year written in digits or numerals at all.
+// A year written in digits or numerals (TypedYearDigits): the year, or why
+// it names none the year list takes.
 struct TYearTyped {
     int year = 0;
     std::optional<TRefusalReason> refusal;
 };
 
-std::optional<TYearTyped> ReadYearBeyondList(std::string_view text) {
-    const std::optional<std::string> digits = TypedYearDigits(text);
-    if (!digits) {
-        return std::nullopt;
-    }
-    if (digits->size() >= 5) {
+TYearTyped ReadYearDigits(std::string_view digits) {
+    if (digits.size() >= 5) {
         return TYearTyped{0, TRefusalReason::YearTooLong};
     }
-    if (digits->size() == 2) {
+    if (digits.size() == 2) {
         return TYearTyped{0, TRefusalReason::TwoDigitYear};
     }
     // Not std::stoi: its failure path would bring stdio into the web module.
-    const int year = NumberValue(*digits);
+    const int year = NumberValue(digits);
     if (year < kTypedYears.first || year > kTypedYears.last) {
         return TYearTyped{year, TRefusalReason::YearOutsideCalendar};
     }
@@ -65,8 +57,8 @@ std::optional<TYearTyped> ReadYearBeyondList(std::string_view text) {
 // What the year list takes, for a year it refused.
 std::string YearsTaken() {
     return "列表为 " + std::string(YearTable.front()[column::Name]) + "—" +
-           std::string(YearTable.back()[column::Name]) + " 年，另可填写农历 " + Number(kTypedYears.first) +
-           " 至 " + Number(kTypedYears.last) + " 年。";
+           std::string(YearTable.back()[column::Name]) + " 年，另可填写农历 " + DecimalText(kTypedYears.first) +
+           " 至 " + DecimalText(kTypedYears.last) + " 年。";
 }
 
 }  // namespace
@@ -83,20 +75,24 @@ TReadingAnswer ReadEntries(const std::array<std::string_view, 4>& texts) {
     TEntryReading reading{};
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const auto kind = static_cast<TWeightKind>(i);
-        std::optional<std::size_t> row = RecogniseEntry(texts[i], kind);
-        std::string name;
-        if (row) {
-            name = RowName(kind, *row);
-        } else if (kind == wkYear) {
-            // Any year of the calendar, typed as the list's years are, counts
-            // by its place in the cycle; the list then shows it in digits.
-            if (const auto typed = ReadYearBeyondList(texts[i])) {
-                if (typed->refusal) {
-                    return TEntryRefusal{kind, *typed->refusal, std::string(TrimWhiteSpace(texts[i]))};
+        std::optional<std::size_t> row;
+        if (kind == wkYear) {
+            // Read once: a year of the list by its row, any other year of the
+            // calendar by its place in the cycle; the list then shows it in digits.
+            if (const std::optional<std::string> digits = TypedYearDigits(texts[i])) {
+                const TYearTyped typed = ReadYearDigits(*digits);
+                if (typed.refusal) {
+                    return TEntryRefusal{kind, *typed.refusal, std::string(TrimWhiteSpace(texts[i]))};
                 }
-                row = CycleRow(typed->year);
-                name = Number(typed->year);
+                row = FindRow(wkYear, *digits);
+                if (!row) {
+                    row = CycleRow(typed.year);
+                    reading.countsAs = NumberValue(RowName(wkYear, *row));
+                }
+                reading.year = typed.year;
             }
+        } else {
+            row = RecogniseEntry(texts[i], kind);
         }
         if (!row) {
             const std::string_view held = TrimWhiteSpace(texts[i]);
@@ -105,25 +101,25 @@ TReadingAnswer ReadEntries(const std::array<std::string_view, 4>& texts) {
                                  std::string(held)};
         }
         reading.rows[i] = *row;
-        reading.names[i] = std::move(name);
+        reading.names[i] = kind == wkYear ? DecimalText(reading.year) : std::string(RowName(kind, *row));
         reading.weights[i] = RowWeight(kind, *row);
     }
-    reading.year = NumberValue(reading.names[wkYear]);
     reading.stemBranch = StemBranchOf(reading.year);
     reading.score = Score(reading.weights);
     // The verse table covers every score four entries can give (ConstUnits.cpp).
     reading.verse = *FindVerse(reading.score);
+    reading.phrases = VersePhrases(reading.verse);
     return reading;
 }
 
 bool CountsAsAnotherYear(const TEntryReading& reading) noexcept {
-    return YearTable[reading.rows[wkYear]][column::Name] != reading.names[wkYear];
+    return reading.countsAs.has_value();
 }
 
 std::string YearWords(const TEntryReading& reading) {
-    std::string words = Number(reading.year) + " " + std::string(reading.stemBranch) + "年";
+    std::string words = DecimalText(reading.year) + " " + std::string(reading.stemBranch) + "年";
     if (CountsAsAnotherYear(reading)) {
-        words += "，按 " + std::string(YearTable[reading.rows[wkYear]][column::Name]) + " 年计";
+        words += "，按 " + DecimalText(*reading.countsAs) + " 年计";
     }
     return words;
 }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -39,9 +40,11 @@ struct TEntryReading {
     TWeights weights;                  // year, month, day, hour
     int score;
     std::string_view verse;
+    std::array<std::string_view, 4> phrases;  // the verse's, each with the comma after it
     // The lunar year counted, as typed: outside the list's years it counts
     // as the list's year at the same place in the cycle (YearCycle.h).
     int year;
+    std::optional<int> countsAs;  // that list's year, for a year beyond the list's
     std::string_view stemBranch;  // its name in the cycle: 癸未 for 2003
 };
 

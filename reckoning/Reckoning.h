@@ -99,6 +99,20 @@ using TWeights = std::array<int, 4>;
 // The verse for `score`, or nothing for a score outside 21..72.
 [[nodiscard]] std::optional<std::string_view> FindVerse(int score) noexcept;
 
+// The verse's four phrases, each with the comma or stop after it: every
+// verse of the table is four phrases of seven characters (ConstUnits.cpp).
+[[nodiscard]] constexpr std::array<std::string_view, 4> VersePhrases(std::string_view verse) noexcept {
+    constexpr std::string_view comma = "，";
+    std::array<std::string_view, 4> phrases{};
+    for (std::size_t i = 0; i < phrases.size(); ++i) {
+        const std::size_t end = i + 1 < phrases.size() ? verse.find(comma) : std::string_view::npos;
+        const std::size_t cut = end == std::string_view::npos ? verse.size() : end + comma.size();
+        phrases[i] = verse.substr(0, cut);
+        verse.remove_prefix(cut);
+    }
+    return phrases;
+}
+
 // A weight as those who know the reckoning say it, in liang and qian of bone
 // (ten qian to the liang): 33 is "三两三钱", 16 "一两六钱", 6 "六钱", 20 "二两",
 // 0 "零". Weights and scores lie in 0..72; outside 0..99 the digits are given.

@@ -67,4 +67,8 @@ std::optional<int> NumeralValue(char32_t c) noexcept {
     return numeral->second;
 }
 
+std::string DecimalText(int value) {
+    return std::to_string(value);
+}
+
 }  // namespace orvanel

@@ -46,4 +46,9 @@ void AppendUtf8(std::string& out, char32_t c);
 // its reader knows.
 [[nodiscard]] std::optional<int> NumeralValue(char32_t c) noexcept;
 
+// A number as the program writes every number it shows: ASCII digits, a
+// minus sign before a negative one. Without printf or streams, which would
+// bring system calls into the web module.
+[[nodiscard]] std::string DecimalText(int value);
+
 }  // namespace orvanel

@@ -8,12 +8,14 @@
 #include "Almanac.h"
 #include "BirthConversion.h"
 #include "BirthWording.h"
+#include "Card.h"
 #include "ConstUnits.h"
 #include "Reading.h"
 #include "Reckoning.h"
 #include "TypedBirth.h"
 
 #include <algorithm>
+#include <optional>
 #include <array>
 #include <string>
 #include <string_view>
@@ -234,6 +236,15 @@ std::uint32_t orvanel_read(std::uint32_t year, std::uint32_t month, std::uint32_
         json.Key("score").Number(reading.score);
         json.Key("scoreWords").Text(WeightWords(reading.score));
         json.Key("verse").Text(reading.verse);
+        json.Key("phrases").Array(reading.phrases, [](TJson& j, std::string_view phrase) { j.Text(phrase); });
+        json.Key("year").Number(reading.year);
+        json.Key("countsAs");
+        if (reading.countsAs) {
+            json.Number(*reading.countsAs);
+        } else {
+            json.Null();
+        }
+        json.Key("stemBranch").Text(reading.stemBranch);
         json.Close('}');
     }
     json.Close('}');
@@ -257,19 +268,114 @@ std::uint32_t orvanel_birth(std::uint32_t dateLength, std::uint32_t timeLength, 
     // The choice of standard time matters only where the clock may have run ahead.
     json.Key("standardTimeMatters").Bool(answer.clock && answer.clock->kind != TClockKind::Standard);
     json.Key("entries");
-    if (answer.rows) {
-        const TBirthRows& rows = *answer.rows;
-        json.Open('[');
-        json.Text(std::to_string(answer.lunar.year));
-        json.Text(MonthTable[rows.month][column::Name]);
-        json.Text(DayTable[rows.day][column::Name]);
-        json.Text(HourTable[rows.hour][column::Name]);
-        json.Close(']');
-        json.Key("gregorian").Text(DateText(*answer.date.date) + ' ' + TimeText(*answer.time.time));
+    if (wording.entries) {
+        json.Array(*wording.entries, [](TJson& j, const std::string& entry) { j.Text(entry); });
+        json.Key("gregorian").Text(wording.gregorian);
     } else {
         json.Null();
         json.Key("gregorian").Null();
     }
+    json.Close('}');
+    return Answer();
+}
+
+namespace {
+
+std::string Colour(TCardColour colour) {
+    constexpr std::string_view kHex = "0123456789abcdef";
+    std::string text = "#";
+    for (int shift = 20; shift >= 0; shift -= 4) {
+        text += kHex[(colour >> shift) & 0xfU];
+    }
+    return text;
+}
+
+void Box(TJson& json, const TCardBox& box) {
+    json.Key("x").Number(box.x);
+    json.Key("y").Number(box.y);
+    json.Key("width").Number(box.width);
+    json.Key("height").Number(box.height);
+}
+
+const char* RoleName(TCardRole role) {
+    switch (role) {
+        case TCardRole::Title:
+            return "title";
+        case TCardRole::EntryLabel:
+            return "entryLabel";
+        case TCardRole::Entry:
+            return "entry";
+        case TCardRole::EntryWeight:
+            return "entryWeight";
+        case TCardRole::Gregorian:
+            return "gregorian";
+        case TCardRole::Note:
+            return "note";
+        case TCardRole::Weight:
+            return "weight";
+        case TCardRole::Phrase:
+            return "phrase";
+        case TCardRole::Signature:
+            break;
+    }
+    return "signature";
+}
+
+}  // namespace
+
+// The card, as the desktop draws it: the texts in their boxes, the frames and
+// the rule; the page only fits each text to its box and draws.
+ORVANEL_EXPORT("orvanel_card")
+std::uint32_t orvanel_card(std::uint32_t year, std::uint32_t month, std::uint32_t day, std::uint32_t hour,
+                           std::int32_t fromBirth, std::uint32_t dateLength, std::uint32_t timeLength,
+                           std::int32_t nextDay, std::int32_t standardTime) {
+    const auto texts = Texts<6>({year, month, day, hour, dateLength, timeLength});
+    const TReadingAnswer answer = ReadEntries({texts[0], texts[1], texts[2], texts[3]});
+    TJson json(output);
+    const auto* reading = std::get_if<TEntryReading>(&answer);
+    if (reading == nullptr) {
+        json.Null();
+        return Answer();
+    }
+    std::optional<TBirthWording> birth;
+    if (fromBirth != 0) {
+        birth = WordBirth(ConvertBirth(texts[4], texts[5], {nextDay != 0, standardTime != 0}), texts[5]);
+    }
+    const TCard card = MakeCard(*reading, birth ? &*birth : nullptr);
+    json.Open('{');
+    json.Key("width").Number(card.width);
+    json.Key("height").Number(card.height);
+    json.Key("paper").Text(Colour(card.paper));
+    json.Key("lines").Text(Colour(card.lines));
+    json.Key("smallest").Number(card.smallestSize);
+    json.Key("frames").Array(card.frames, [](TJson& j, const TCardFrame& frame) {
+        j.Open('{');
+        Box(j, frame.box);
+        j.Key("stroke").Number(frame.width);
+        j.Close('}');
+    });
+    json.Key("rules").Array(card.rules, [](TJson& j, const TCardRule& rule) {
+        j.Open('{');
+        j.Key("x1").Number(rule.x1);
+        j.Key("x2").Number(rule.x2);
+        j.Key("y").Number(rule.y);
+        j.Key("stroke").Number(rule.width);
+        j.Close('}');
+    });
+    json.Key("texts").Array(card.texts, [](TJson& j, const TCardText& text) {
+        j.Open('{');
+        j.Key("role").Text(RoleName(text.role));
+        j.Key("text").Text(text.text);
+        Box(j, text.box);
+        j.Key("size").Number(text.size);
+        j.Key("bold").Bool(text.bold);
+        j.Key("face").Text(text.face == TCardFace::Serif ? "serif" : "sans");
+        j.Key("colour").Text(Colour(text.colour));
+        j.Key("align").Text(text.align == TCardAlign::Left ? "left" : "center");
+        j.Key("spacing").Number(text.spacing);
+        j.Close('}');
+    });
+    json.Key("fileName").Text(card.fileName);
     json.Close('}');
     return Answer();
 }

@@ -131,15 +131,10 @@ TBirthDialog::TBirthDialog(QWidget* parent, const TBirthEntry& start)
 }
 
 TBirthEntry TBirthDialog::Entry() const {
-    TBirthEntry entry{DateEdit->text(), TimeEdit->text(), NextDay->isChecked(),
-                 StandardTime->isChecked()};
-    if (const auto date = ReadTypedDate(ToUtf8(entry.date)).date) {
-        entry.date = FromUtf8(DateText(*date));
-    }
-    if (const auto time = ReadTypedTime(ToUtf8(entry.time)).time) {
-        entry.time = FromUtf8(TimeText(*time));
-    }
-    return entry;
+    const auto& date = answer_.date.date;
+    const auto& time = answer_.time.time;
+    return {date ? FromUtf8(DateText(*date)) : DateEdit->text(), time ? FromUtf8(TimeText(*time)) : TimeEdit->text(),
+            NextDay->isChecked(), StandardTime->isChecked()};
 }
 
 bool TBirthDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -184,7 +179,7 @@ void TBirthDialog::OpenCalendar() {
     calendar->setWindowFlags(Qt::Popup);
     calendar->setAttribute(Qt::WA_DeleteOnClose);
     calendar->setDateRange(ToQDate(CalendarDays().first), ToQDate(CalendarDays().last));
-    const auto typed = ReadTypedDate(ToUtf8(DateEdit->text())).date;
+    const auto& typed = answer_.date.date;
     calendar->setSelectedDate(typed ? ToQDate(*typed) : QDate(1970, 1, 1));
     connect(calendar, &QCalendarWidget::activated, this, [this, calendar](QDate date) {
         DateEdit->setText(FromUtf8(DateText(ToGregorian(date))));
@@ -198,8 +193,9 @@ void TBirthDialog::OpenCalendar() {
 }
 
 void TBirthDialog::Convert() {
-    const TBirthConversion answer = ConvertBirth(ToUtf8(DateEdit->text()), ToUtf8(TimeEdit->text()),
-                                                 {NextDay->isChecked(), StandardTime->isChecked()});
+    answer_ = ConvertBirth(ToUtf8(DateEdit->text()), ToUtf8(TimeEdit->text()),
+                           {NextDay->isChecked(), StandardTime->isChecked()});
+    const TBirthConversion& answer = answer_;
     rows_ = answer.rows;
     Buttons->button(QDialogButtonBox::Ok)->setEnabled(rows_.has_value());
     // The box matters only where clock time and standard time may differ.

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "BirthEntries.h"
+#include "BirthConversion.h"
+#include "BirthEntry.h"
 #include "BirthWording.h"
 
 #include <QDialog>
@@ -14,14 +15,6 @@ class QLabel;
 class QLineEdit;
 class QTimer;
 class QToolButton;
-
-// What a birth dialog accepted, to start the next one from.
-struct TBirthEntry {
-    QString date;
-    QString time;
-    bool nextDay = false;
-    bool standardTime = false;
-};
 
 // Turns a Gregorian birth date and clock time, typed as people write them,
 // into the four list entries, showing the conversion as it goes. Whatever
@@ -45,11 +38,12 @@ public:
     // complete, valid and inside the year list.
     [[nodiscard]] const std::optional<orvanel::TBirthRows>& Rows() const { return rows_; }
 
-    // What the dialog shows of the conversion: its line, and the notes that
-    // go with the rows, for the card.
+    // What the dialog shows of the conversion: its line, the four entries
+    // and the notes that go with them, and the date and time read.
     [[nodiscard]] const orvanel::TBirthWording& Wording() const { return wording_; }
 
-    // The date and time in their plain written form, and the choices made.
+    // The date and time in their plain written form, as read (what was typed
+    // where they cannot be read), and the choices made.
     [[nodiscard]] TBirthEntry Entry() const;
 
 protected:
@@ -63,6 +57,7 @@ private:
     void OpenCalendar();
     void ReturnFocusFromOk(QLineEdit* refused);
 
+    orvanel::TBirthConversion answer_;
     std::optional<orvanel::TBirthRows> rows_;
     orvanel::TBirthWording wording_;
     // Screen readers hear a settled line once typing pauses; the last line

@@ -2,11 +2,13 @@
 
 #include "Announce.h"
 #include "BirthDialog.h"
+#include "Card.h"
 #include "CardExport.h"
 #include "ConstUnits.h"
 #include "EntryVariants.h"
 #include "FormSize.h"
 #include "Reading.h"
+#include "ReadingCard.h"
 #include "Reckoning.h"
 #include "Utf8.h"
 #include "YearCycle.h"
@@ -104,11 +106,6 @@ void ShowEntry(QComboBox* list, std::size_t row, const QString& text) {
         list->setCurrentIndex(-1);
         list->setEditText(text);
     }
-}
-
-// The list's year a year beyond the list counts as; nothing for one of its own.
-QString CountsAs(const TEntryReading& reading) {
-    return CountsAsAnotherYear(reading) ? FromUtf8(YearTable[reading.rows[wkYear]][column::Name]) : QString();
 }
 
 // One insertion a list: Qt's model, view and completion each answer once.
@@ -276,11 +273,7 @@ void TForm1::ShowVerse(const TEntryReading& reading) {
     }
     Label5->setToolTip(scoreLine);
 
-    reading_ = TCardReading{EntryTexts(), weights, verse, {}, {}, FromUtf8(reading.stemBranch), CountsAs(reading)};
-    if (dialogFill_ && dialogFill_->entries == reading_->entries) {
-        reading_->gregorian = dialogFill_->gregorian;
-        reading_->notes = dialogFill_->notes;
-    }
+    reading_ = reading;
     copyCardAction_->setEnabled(true);
     saveCardAction_->setEnabled(true);
 }
@@ -294,8 +287,9 @@ void TForm1::OpenBirthDialog() {
     // starts from this one.
     lastBirth_ = dialog.Entry();
     const TBirthRows& rows = *dialog.Rows();
+    const TBirthWording& birth = dialog.Wording();
     // The lunar year itself, which counts as the list's year at `rows.year`.
-    ShowEntry(ComboYear, rows.year, QString::number(rows.lunarYear));
+    ShowEntry(ComboYear, rows.year, FromUtf8((*birth.entries)[wkYear]));
     const std::array<std::pair<QComboBox*, std::size_t>, 3> picks{
         {{ComboMon, rows.month}, {Comboday, rows.day}, {Combotime, rows.hour}}};
     // Qt puts the item's text in the edit field even where the index is
@@ -303,15 +297,8 @@ void TForm1::OpenBirthDialog() {
     for (const auto& [list, row] : picks) {
         list->setCurrentIndex(static_cast<int>(row));
     }
-    // A card tells the Gregorian birth only while the lists hold what the
-    // dialog made of it, with the notes the dialog showed.
-    TCardReading fill;
-    fill.entries = EntryTexts();
-    fill.gregorian = lastBirth_.date + QLatin1Char(' ') + lastBirth_.time;
-    for (const std::string& note : dialog.Wording().notes) {
-        fill.notes << FromUtf8(note);
-    }
-    dialogFill_ = fill;
+    // The card tells the birth while the lists hold what it gave (Card.h).
+    dialogFill_ = birth;
 }
 
 void TForm1::AddCardActions() {
@@ -333,20 +320,15 @@ void TForm1::AddCardActions() {
     connect(saveCardAction_, &QAction::triggered, this, &TForm1::SaveCardPicture);
 }
 
-std::array<QString, 4> TForm1::EntryTexts() const {
-    std::array<QString, 4> texts;
-    const std::array<const QComboBox*, 4> lists{ComboYear, ComboMon, Comboday, Combotime};
-    for (std::size_t i = 0; i < lists.size(); ++i) {
-        texts[i] = FromUtf8(Trim(ToUtf8(lists[i]->currentText())));
-    }
-    return texts;
+TReadingCard TForm1::ShownCard() const {
+    return TReadingCard(MakeCard(*reading_, dialogFill_ ? &*dialogFill_ : nullptr), font());
 }
 
 void TForm1::CopyCardPicture() {
     if (!reading_) {
         return;
     }
-    CopyCard(TReadingCard(*reading_, font()));
+    CopyCard(ShownCard());
     Announce(this, QStringLiteral("图片已复制"));
 }
 
@@ -354,7 +336,7 @@ void TForm1::SaveCardPicture() {
     if (!reading_) {
         return;
     }
-    if (const auto path = SaveCardAs(this, TReadingCard(*reading_, font()))) {
+    if (const auto path = SaveCardAs(this, ShownCard())) {
         AnnounceOnReturn(this, QStringLiteral("图片已保存为 %1").arg(QFileInfo(*path).fileName()));
     }
 }

@@ -2,10 +2,9 @@
 
 #include <QWidget>
 
-#include "BirthDialog.h"
-#include "ReadingCard.h"
+#include "BirthEntry.h"
+#include "BirthWording.h"
 #include "Reading.h"
-#include "Reckoning.h"
 
 #include <optional>
 
@@ -14,6 +13,7 @@ class QComboBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class TReadingCard;
 
 // The program's one window: four lists, the Calculate button and the result
 // line. Controls are public, as the window's design names them, so that tests
@@ -59,8 +59,8 @@ private:
     void ShowVerse(const orvanel::TEntryReading& reading);
     [[nodiscard]] bool IsBareSurface(QPoint pos) const;
     void AddCardActions();
-    // The four lists' texts, trimmed as the reckoning trims them.
-    [[nodiscard]] std::array<QString, 4> EntryTexts() const;
+    // The card of the reading shown; there must be one.
+    [[nodiscard]] TReadingCard ShownCard() const;
 
     // What a left press held the mouse for, until its release.
     enum class TMouseHold { None, Surface, Child };
@@ -74,7 +74,7 @@ private:
     QAction* copyCardAction_ = nullptr;
     QAction* saveCardAction_ = nullptr;
     // The reading whose verse is shown, for its card.
-    std::optional<TCardReading> reading_;
+    std::optional<orvanel::TEntryReading> reading_;
     // What the birth dialog last put in the lists, with the birth it read.
-    std::optional<TCardReading> dialogFill_;
+    std::optional<orvanel::TBirthWording> dialogFill_;
 };

@@ -31,6 +31,24 @@ TEST_P(WordBirthTest, SaysWhatTheDialogShows) {
     EXPECT_EQ(wording.settled, c.settled);
 }
 
+// What the lists get and the card tells: the entries as the lists spell
+// them, and the date and time as read, whatever way they were typed.
+TEST(WordBirth, GivesTheEntriesAndTheDateAndTimeRead) {
+    const TBirthWording typed = WordBirth(ConvertBirth("一九八七年七月二十六日", "十点半", {}), "十点半");
+    ASSERT_TRUE(typed.entries);
+    EXPECT_EQ(*typed.entries, (std::array<std::string, 4>{"1987", "六月", "初一", "已时"}));
+    EXPECT_EQ(typed.gregorian, "1987-07-26 10:30");
+
+    const TBirthWording beyond = WordBirth(ConvertBirth("2003-07-01", "9:05", {}), "9:05");
+    ASSERT_TRUE(beyond.entries);
+    EXPECT_EQ(*beyond.entries, (std::array<std::string, 4>{"2003", "六月", "初二", "已时"}));
+    EXPECT_EQ(beyond.gregorian, "2003-07-01 09:05");
+
+    const TBirthWording refused = WordBirth(ConvertBirth("1987-02-29", "10:30", {}), "10:30");
+    EXPECT_FALSE(refused.entries);
+    EXPECT_EQ(refused.gregorian, "");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Answers, WordBirthTest,
     testing::Values(
@@ -112,11 +130,11 @@ TEST_P(DialogTextTest, PutsTheNotesOnALineOfTheirOwn) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DialogTextTest,
     testing::Values(
-        TDialogTextCase{"no_notes", {"农历：1941年 正月 初一 子时", {}, true}, "农历：1941年 正月 初一 子时"},
-        TDialogTextCase{"one_note", {"农历：1995年 闰八月 初一 丑时", {"闰八月，按八月计"}, true},
+        TDialogTextCase{"no_notes", {"农历：1941年 正月 初一 子时", {}, true, {}, {}}, "农历：1941年 正月 初一 子时"},
+        TDialogTextCase{"one_note", {"农历：1995年 闰八月 初一 丑时", {"闰八月，按八月计"}, true, {}, {}},
                         "农历：1995年 闰八月 初一 丑时\n闰八月，按八月计"},
-        TDialogTextCase{"three_notes", {"农历：x", {"a", "b", "c"}, true}, "农历：x\na；b；c"},
-        TDialogTextCase{"a_refusal", {"日期还没写完，如 1987-07-26。", {}, false},
+        TDialogTextCase{"three_notes", {"农历：x", {"a", "b", "c"}, true, {}, {}}, "农历：x\na；b；c"},
+        TDialogTextCase{"a_refusal", {"日期还没写完，如 1987-07-26。", {}, false, {}, {}},
                         "日期还没写完，如 1987-07-26。"}),
     [](const auto& info) { return std::string(info.param.label); });
 

@@ -1,5 +1,6 @@
 #include "Drive.h"
 #include "Reading.h"
+#include "Card.h"
 #include "ReadingCard.h"
 #include "Toolkit.h"
 #include "Utf8.h"
@@ -75,25 +76,22 @@ void CardClipboardTest::pastedElsewhere() {
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
     QTRY_VERIFY(!menu->isVisible());
 
-    std::array<QString, 4> entries;
     std::array<std::string, 4> texts;
     for (std::size_t i = 0; i < lists.size(); ++i) {
-        entries[i] = lists[i]->currentText();
-        texts[i] = ToUtf8(entries[i]);
+        texts[i] = ToUtf8(lists[i]->currentText());
     }
     const TReadingAnswer answer = ReadEntries({texts[0], texts[1], texts[2], texts[3]});
     QVERIFY(std::holds_alternative<TEntryReading>(answer));
     const auto& reading = std::get<TEntryReading>(answer);
-    const TReadingCard card(
-        TCardReading{entries, reading.weights, form.Label5->text(), {}, {}, FromUtf8(reading.stemBranch), {}},
-        form.font());
+    QCOMPARE(form.Label5->text(), FromUtf8(reading.verse));
+    const TReadingCard card(MakeCard(reading), form.font());
 
     const QList<QByteArray> targets = Paste(QStringLiteral("TARGETS")).split('\n');
     QVERIFY2(targets.contains("image/png"), targets.join(' ').constData());
     const QByteArray png = Paste(QStringLiteral("image/png"));
     QCOMPARE(png, card.Png());
     const QImage image = QImage::fromData(png, "PNG");
-    QCOMPARE(image.size(), TReadingCard::kSize);
+    QCOMPARE(image.size(), QSize(1080, 1440));
     QCOMPARE(image.convertToFormat(QImage::Format_RGB32), card.Image());
 }
 

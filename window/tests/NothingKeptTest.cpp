@@ -3,7 +3,6 @@
 // home of its own, which also looks once the program has ended.
 
 #include "Drive.h"
-#include "ReadingCard.h"
 #include "Toolkit.h"
 #include "mainUnit.h"
 
@@ -129,7 +128,7 @@ void NothingKeptTest::save() {
         if (result == QLatin1String("old")) {
             QCOMPARE(bytes, old);
         } else {
-            QCOMPARE(QImage::fromData(bytes, "PNG").size(), TReadingCard::kSize);
+            QCOMPARE(QImage::fromData(bytes, "PNG").size(), QSize(1080, 1440));
         }
     }
 

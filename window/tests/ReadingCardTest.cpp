@@ -1,4 +1,5 @@
 #include "BirthDialog.h"
+#include "Card.h"
 #include "ConstUnits.h"
 #include "Drive.h"
 #include "Listening.h"
@@ -43,58 +44,67 @@ namespace {
 const QPoint kBare(300, 46);
 
 // The reading four entries make, as the core reads them.
-TCardReading ReadingOf(const QStringList& entries, const QString& gregorian = {},
-                   const QStringList& notes = {}) {
-    TCardReading reading;
+TEntryReading ReadingOf(const QStringList& entries) {
     std::array<std::string, 4> texts;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        reading.entries[i] = entries.value(static_cast<qsizetype>(i));
-        texts[i] = ToUtf8(reading.entries[i]);
+        texts[i] = ToUtf8(entries.value(static_cast<qsizetype>(i)));
     }
     const TReadingAnswer answer = ReadEntries({texts[0], texts[1], texts[2], texts[3]});
-    if (const auto* read = std::get_if<TEntryReading>(&answer)) {
-        reading.weights = read->weights;
-        reading.verse = FromUtf8(read->verse);
-        reading.stemBranch = FromUtf8(read->stemBranch);
-        if (CountsAsAnotherYear(*read)) {
-            reading.countsAs = FromUtf8(YearTable[read->rows[wkYear]][column::Name]);
-        }
+    const auto* reading = std::get_if<TEntryReading>(&answer);
+    return reading != nullptr ? *reading : TEntryReading{};
+}
+
+// A reading, and what the birth dialog last filled in, if anything.
+struct TCardCase {
+    TEntryReading reading;
+    std::optional<TBirthWording> birth;
+};
+
+TCardCase CaseOf(const QStringList& entries) {
+    return {ReadingOf(entries), std::nullopt};
+}
+
+// A birth as the dialog converts it, and the reading of the entries it gives.
+TCardCase FromBirth(std::string_view date, std::string_view time, TBirthChoices choices = {}) {
+    TBirthWording birth = WordBirth(ConvertBirth(date, time, choices), time);
+    QStringList entries;
+    for (const std::string& entry : birth.entries.value_or(std::array<std::string, 4>{})) {
+        entries << FromUtf8(entry);
     }
-    reading.gregorian = gregorian;
-    reading.notes = notes;
-    return reading;
+    return {ReadingOf(entries), std::move(birth)};
 }
 
-// A reading with the verse of `score`; the card takes the weights as given.
-TCardReading ReadingOfScore(int score, const QString& gregorian = {}, const QStringList& notes = {}) {
-    const int quarter = score / 4;
-    return {{QStringLiteral("1987"), QStringLiteral("六月"), QStringLiteral("初一"), QStringLiteral("已时")},
-            {quarter, quarter, quarter, score - 3 * quarter},
-            FromUtf8(FindVerse(score).value_or("")),
-            gregorian,
-            notes,
-            QStringLiteral("丁卯"),
-            {}};
+// The reading of 1987 六月 初一 已时 with the verse of `score` instead, and
+// optionally every note a birth can add.
+TCardCase CaseOfScore(int score, bool withBirth = false) {
+    TCardCase c = withBirth ? FromBirth("1987-07-27", "0:30", {true, false})
+                            : CaseOf({"1987", "六月", "初一", "已时"});
+    c.reading.score = score;
+    c.reading.verse = FindVerse(score).value_or("");
+    c.reading.phrases = VersePhrases(c.reading.verse);
+    return c;
 }
 
-bool IsInk(const QImage& image, int x, int y) {
-    return image.pixelColor(x, y) != TReadingCard::kPaper;
+TReadingCard Draw(const TCardCase& c, const QFont& face) {
+    return TReadingCard(MakeCard(c.reading, c.birth ? &*c.birth : nullptr), face);
 }
 
+// Ink is anything but the paper, which the card's corner shows.
 int InkIn(const QImage& image, QRect box) {
+    const QColor paper = image.pixelColor(0, 0);
     int ink = 0;
     for (int y = box.top(); y <= box.bottom(); ++y) {
         for (int x = box.left(); x <= box.right(); ++x) {
-            ink += IsInk(image, x, y) ? 1 : 0;
+            ink += image.pixelColor(x, y) != paper ? 1 : 0;
         }
     }
     return ink;
 }
 
-std::vector<TCardText> TextsOf(const TReadingCard& card, TCardText::TRole role) {
-    std::vector<TCardText> texts;
+std::vector<TDrawnText> TextsOf(const TReadingCard& card, TCardRole role) {
+    std::vector<TDrawnText> texts;
     std::copy_if(card.Texts().begin(), card.Texts().end(), std::back_inserter(texts),
-                 [role](const TCardText& text) { return text.role == role; });
+                 [role](const TDrawnText& text) { return text.role == role; });
     return texts;
 }
 
@@ -102,10 +112,10 @@ std::vector<TCardText> TextsOf(const TReadingCard& card, TCardText::TRole role) 
 // characters in order, four phrases of seven, each inside its box by the
 // face's own measure and in the pixels drawn, none touching its box's end.
 void CheckVerse(const TReadingCard& card, const QImage& image, const QString& verse) {
-    const std::vector<TCardText> lines = TextsOf(card, TCardText::TRole::Phrase);
+    const std::vector<TDrawnText> lines = TextsOf(card, TCardRole::Phrase);
     QCOMPARE(lines.size(), std::size_t{4});
     QString joined;
-    for (const TCardText& line : lines) {
+    for (const TDrawnText& line : lines) {
         joined += line.text;
         QString phrase = line.text;
         while (!phrase.isEmpty() && phrase.back().isPunct()) {
@@ -171,7 +181,7 @@ QStringList SavedFiles(const QString& pictures) {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(TCardReading)
+Q_DECLARE_METATYPE(TCardCase)
 
 namespace {
 
@@ -296,7 +306,7 @@ QImage ReadingCardTest::ClipboardPng() const {
 }
 
 void ReadingCardTest::card_data() {
-    QTest::addColumn<TCardReading>("reading");
+    QTest::addColumn<TCardCase>("shown");
     // The verses whose widest phrase is narrowest and widest in the face.
     int narrowest = 0;
     int widest = 0;
@@ -304,9 +314,8 @@ void ReadingCardTest::card_data() {
     int most = 0;
     const QFont face = TForm1().font();
     for (int score = 21; score <= 72; ++score) {
-        const TReadingCard card(ReadingOfScore(score), face);
         int width = 0;
-        for (const TCardText& line : TextsOf(card, TCardText::TRole::Phrase)) {
+        for (const TDrawnText& line : TextsOf(Draw(CaseOfScore(score), face), TCardRole::Phrase)) {
             width = std::max(width, QFontMetrics(line.font).horizontalAdvance(line.text));
         }
         if (width < least) {
@@ -318,61 +327,58 @@ void ReadingCardTest::card_data() {
             widest = score;
         }
     }
-    QTest::newRow("the narrowest verse") << ReadingOfScore(narrowest);
-    QTest::newRow("the widest verse") << ReadingOfScore(widest);
-    QTest::newRow("score 21 with its full stop") << ReadingOf({"1944", "五月", "初一", "丑时"});
-    QTest::newRow("from the dialog, summer time and a leap month")
-        << ReadingOf({"1987", "六月", "初一", "已时"}, "1987-07-26 10:30",
-                     {"闰六月，按六月计", "夏令时：钟表 10:30 即标准时间 9:30"});
-    QTest::newRow("from the dialog, every note at once")
-        << ReadingOf({"1987", "六月", "初一", "子时"}, "1987-07-26 23:30",
-                     {"闰六月，按六月计", "夏令时：钟表 0:30 即标准时间前一天 23:30",
-                      "23 点后出生，按次日子时计"});
-    QTest::newRow("typed by hand") << ReadingOf({"2000", "十二月", "廿十", "亥时"});
-    QTest::newRow("a year beyond the list, from the dialog")
-        << ReadingOf({"2100", "十二月", "初二", "子时"}, "2100-12-31 23:30", {"23 点后出生，按次日子时计"});
+    QTest::newRow("the narrowest verse") << CaseOfScore(narrowest);
+    QTest::newRow("the widest verse") << CaseOfScore(widest);
+    QTest::newRow("score 21 with its full stop") << CaseOf({"1944", "五月", "初一", "丑时"});
+    QTest::newRow("from the dialog, summer time and a leap month") << FromBirth("1987-07-26", "10:30");
+    QTest::newRow("from the dialog, every note at once") << FromBirth("1987-07-27", "0:30", {true, false});
+    QTest::newRow("typed by hand") << CaseOf({"2000", "十二月", "二十", "亥"});
+    QTest::newRow("a year beyond the list, from the dialog") << FromBirth("2100-12-31", "23:30", {true, false});
 }
 
 void ReadingCardTest::card() {
-    QFETCH(TCardReading, reading);
-    const TReadingCard card(reading, form_->font());
+    QFETCH(TCardCase, shown);
+    const TEntryReading& reading = shown.reading;
+    const TReadingCard card = Draw(shown, form_->font());
     const QImage image = card.Image();
     QCOMPARE(image.size(), QSize(1080, 1440));
     QCOMPARE(image.devicePixelRatio(), 1.0);
     const QImage decoded = QImage::fromData(card.Png(), "PNG");
     QCOMPARE(decoded.size(), image.size());
     QCOMPARE(decoded.convertToFormat(image.format()), image);
-    CheckVerse(card, image, reading.verse);
+    CheckVerse(card, image, FromUtf8(reading.verse));
 
-    // Every text inside the frame, clear of the others.
+    // Every text inside the frame, clear of the others, and whole in the
+    // window's faces.
     const QRect inside = card.Frame().adjusted(20, 20, -20, -20);
-    const std::vector<TCardText>& texts = card.Texts();
+    const std::vector<TDrawnText>& texts = card.Texts();
+    QStringList shownTexts;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         QVERIFY2(inside.contains(texts[i].box), qPrintable(texts[i].text));
         QVERIFY2(QFontMetrics(texts[i].font).horizontalAdvance(texts[i].text) <= texts[i].box.width(),
                  qPrintable(texts[i].text));
+        QVERIFY2(!texts[i].text.contains(QChar(0x2026)), qPrintable(texts[i].text));
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
             QVERIFY2(!texts[i].box.intersects(texts[j].box),
                      qPrintable(texts[i].text + QStringLiteral(" / ") + texts[j].text));
         }
+        shownTexts << texts[i].text;
     }
-
-    QStringList shown;
-    for (const TCardText& text : texts) {
-        shown << text.text;
+    for (const std::string& entry : reading.names) {
+        QVERIFY2(shownTexts.contains(FromUtf8(entry)), entry.c_str());
     }
-    for (const QString& entry : reading.entries) {
-        QVERIFY2(shown.contains(entry), qPrintable(entry));
+    QVERIFY(shownTexts.contains(QStringLiteral("骨重 ") + FromUtf8(WeightWords(reading.score))));
+    QCOMPARE(TextsOf(card, TCardRole::Gregorian).size(), shown.birth ? 1U : 0U);
+    if (shown.birth) {
+        QVERIFY(shownTexts.contains(QStringLiteral("公历 ") + FromUtf8(shown.birth->gregorian)));
     }
-    QVERIFY(shown.contains(QStringLiteral("骨重 ") + FromUtf8(WeightWords(Score(reading.weights)))));
-    QCOMPARE(shown.contains(QStringLiteral("公历 ") + reading.gregorian), !reading.gregorian.isEmpty());
-    QCOMPARE(TextsOf(card, TCardText::TRole::EntryLabel).front().text, reading.stemBranch + QStringLiteral("年"));
-    QCOMPARE(TextsOf(card, TCardText::TRole::EntryWeight).front().text.startsWith(QStringLiteral("按")),
-             !reading.countsAs.isEmpty());
-    const std::vector<TCardText> notes = TextsOf(card, TCardText::TRole::Note);
-    QCOMPARE(static_cast<qsizetype>(notes.size()), reading.notes.size());
-    for (const QString& note : reading.notes) {
-        QVERIFY2(shown.contains(note), qPrintable(note));
+    QCOMPARE(TextsOf(card, TCardRole::EntryLabel).front().text, FromUtf8(reading.stemBranch) + QStringLiteral("年"));
+    QCOMPARE(TextsOf(card, TCardRole::EntryWeight).front().text.startsWith(QStringLiteral("按")),
+             reading.countsAs.has_value());
+    const std::vector<TDrawnText> notes = TextsOf(card, TCardRole::Note);
+    QCOMPARE(notes.size(), shown.birth ? shown.birth->notes.size() : 0U);
+    for (const std::string& note : shown.birth ? shown.birth->notes : std::vector<std::string>{}) {
+        QVERIFY2(shownTexts.contains(FromUtf8(note)), note.c_str());
     }
 }
 
@@ -387,13 +393,12 @@ void ReadingCardTest::everyVerseStandsOnItsLines_data() {
 void ReadingCardTest::everyVerseStandsOnItsLines() {
     QFETCH(int, score);
     // With the most the dialog can add, where the verse has the least room.
-    const TCardReading reading = ReadingOfScore(score, QStringLiteral("1987-07-26 23:30"),
-                                            {QStringLiteral("闰六月，按六月计"),
-                                             QStringLiteral("夏令时：钟表 0:30 即标准时间前一天 23:30"),
-                                             QStringLiteral("23 点后出生，按次日子时计")});
-    QVERIFY(!reading.verse.isEmpty());
-    const TReadingCard card(reading, form_->font());
-    CheckVerse(card, card.Image(), reading.verse);
+    const TCardCase shown = CaseOfScore(score, true);
+    QCOMPARE(shown.birth->notes.size(), 3U);
+    QVERIFY(!shown.reading.verse.empty());
+    const TReadingCard card = Draw(shown, form_->font());
+    QCOMPARE(TextsOf(card, TCardRole::Note).size(), 3U);
+    CheckVerse(card, card.Image(), FromUtf8(shown.reading.verse));
 }
 
 void ReadingCardTest::fileName_data() {
@@ -403,14 +408,14 @@ void ReadingCardTest::fileName_data() {
                                           << "称骨-1987-六月-初一-已时.png";
     QTest::newRow("a day of two characters") << QStringList{"1941", "十一月", "廿十", "子时"}
                                              << "称骨-1941-十一月-廿十-子时.png";
-    QTest::newRow("what no file name may hold is replaced")
-        << QStringList{"19/87", "六\\月", "初 一", "已:时?"} << "称骨-19_87-六_月-初_一-已_时_.png";
+    QTest::newRow("typed another way, named as the lists spell it")
+        << QStringList{"２００３", "冬月", "二十", "巳"} << "称骨-2003-十一月-廿十-已时.png";
 }
 
 void ReadingCardTest::fileName() {
     QFETCH(QStringList, entries);
     QFETCH(QString, name);
-    QCOMPARE(TReadingCard(ReadingOf(entries), form_->font()).FileName(), name);
+    QCOMPARE(Draw(CaseOf(entries), form_->font()).FileName(), name);
 }
 
 void ReadingCardTest::commandsWaitForAVerse() {
@@ -461,7 +466,7 @@ void ReadingCardTest::copy() {
         QTest::keyClick(form_->windowHandle(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     }
     QTRY_COMPARE(TListening::Heard(), QStringList{"图片已复制"});
-    const QImage expected = TReadingCard(ReadingOf(entries), form_->font()).Image();
+    const QImage expected = Draw(CaseOf(entries), form_->font()).Image();
     QCOMPARE(ClipboardPng().convertToFormat(expected.format()), expected);
     // Programs that take an image rather than a file's bytes get the same.
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
@@ -492,10 +497,10 @@ void ReadingCardTest::cardNamesTheStemAndBranch() {
     QCOMPARE(form_->ComboYear->currentText(), entries.first());
     form_->Button1->setFocus();
     QTest::keyClick(form_->windowHandle(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    const TReadingCard card(ReadingOf(entries), form_->font());
-    QCOMPARE(TextsOf(card, TCardText::TRole::EntryLabel).front().text, heading);
-    QCOMPARE(TextsOf(card, TCardText::TRole::Entry).front().text, entries.first());
-    QCOMPARE(TextsOf(card, TCardText::TRole::EntryWeight).front().text, weight);
+    const TReadingCard card = Draw(CaseOf(entries), form_->font());
+    QCOMPARE(TextsOf(card, TCardRole::EntryLabel).front().text, heading);
+    QCOMPARE(TextsOf(card, TCardRole::Entry).front().text, entries.first());
+    QCOMPARE(TextsOf(card, TCardRole::EntryWeight).front().text, weight);
     QTRY_VERIFY(!ClipboardPng().isNull());
     QCOMPARE(ClipboardPng().convertToFormat(card.Image().format()), card.Image());
 }
@@ -540,12 +545,14 @@ void ReadingCardTest::cardTellsTheDialogsBirth() {
     form_->Button1->setFocus();
     QTest::keyClick(form_->windowHandle(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
 
-    const QStringList entries = ListTexts(*form_);
-    const TCardReading expected =
-        toldBirth ? ReadingOf(entries, "1987-07-26 10:30",
-                              {"闰六月，按六月计", "夏令时：钟表 10:30 即标准时间 9:30"})
-                  : ReadingOf(entries);
-    const QImage card = TReadingCard(expected, form_->font()).Image();
+    // What the card tells of the birth, said apart from the window.
+    TCardCase expected = CaseOf(ListTexts(*form_));
+    if (toldBirth) {
+        expected.birth = WordBirth(ConvertBirth("1987-07-26", "10:30", {}), "10:30");
+        QCOMPARE(expected.birth->notes,
+                 (std::vector<std::string>{"闰六月，按六月计", "夏令时：钟表 10:30 即标准时间 9:30"}));
+    }
+    const QImage card = Draw(expected, form_->font()).Image();
     QTRY_VERIFY(!ClipboardPng().isNull());
     QCOMPARE(ClipboardPng().convertToFormat(card.format()), card);
 }
@@ -595,7 +602,7 @@ void ReadingCardTest::save() {
 
     const QStringList entries{"1987", "六月", "初一", "已时"};
     Calculate(entries);
-    const TReadingCard card(ReadingOf(entries), form_->font());
+    const TReadingCard card = Draw(CaseOf(entries), form_->font());
     const QString name = typed.isEmpty() ? card.FileName() : typed + QStringLiteral(".png");
     const QString path = QDir(pictures_).filePath(name);
     const QByteArray old("an old picture");
@@ -672,7 +679,7 @@ void ReadingCardTest::save() {
         const QByteArray bytes = file.readAll();
         QCOMPARE(bytes, result == QLatin1String("card") ? card.Png() : old);
         if (result == QLatin1String("card")) {
-            QCOMPARE(QImage::fromData(bytes, "PNG").size(), TReadingCard::kSize);
+            QCOMPARE(QImage::fromData(bytes, "PNG").size(), QSize(1080, 1440));
         }
     }
     QTRY_COMPARE(TListening::Heard(), result == QLatin1String("card")

@@ -74,6 +74,12 @@ int main() {
         } else if (fields[0] == "read" && texts.size() == 4) {
             const auto l = Put(texts);
             length = orvanel_read(l[0], l[1], l[2], l[3]);
+        } else if (fields[0] == "card" && texts.size() == 9) {
+            // Four entries, whether from a birth, then the birth's date,
+            // time and two choices.
+            const auto l = Put({texts[0], texts[1], texts[2], texts[3], texts[5], texts[6]});
+            length = orvanel_card(l[0], l[1], l[2], l[3], texts[4] == "1" ? 1 : 0, l[4], l[5],
+                                  texts[7] == "1" ? 1 : 0, texts[8] == "1" ? 1 : 0);
         } else if (fields[0] == "birth" && texts.size() == 4) {
             const bool nextDay = texts[2] == "1";
             const bool standardTime = texts[3] == "1";

@@ -1,0 +1,173 @@
+#include "Card.h"
+
+#include "Reckoning.h"
+#include "WrittenText.h"
+
+#include <algorithm>
+#include <array>
+
+namespace orvanel {
+namespace {
+
+// The card's measures in pixels: its size, the size of each face, then the
+// room between the parts, from the top down.
+struct TCardMeasures {
+    int width = 1080;
+    int height = 1440;
+    int margin = 96;      // from the card's edge to its texts
+    int frameInset = 44;  // from the card's edge to its frame
+    int innerFrame = 10;  // from the frame to the thin one inside it
+    int titleFace = 40;
+    int titleSpacing = 16;  // after each character of the title
+    int labelFace = 28;
+    int entryFace = 46;
+    int entryWeightFace = 26;
+    int gregorianFace = 30;
+    int noteFace = 26;
+    int weightFace = 52;
+    int verseFace = 80;
+    int signatureFace = 24;
+    int smallestFace = 18;  // a text too long for its place shrinks to this, then is cut
+    int partGap = 44;       // between the title, the entries, the rule, the bone weight, the verse
+    int lineGap = 4;        // under an entry's label, and above each note
+    int birthGap = 28;      // between the entries and the birth's lines
+    int cellInset = 16;     // what an entry leaves free of its column
+    int ruleHalf = 80;      // half the rule's length
+    int verseLeading = 12;  // between the verse's lines, past the face's height
+    int signatureRoom = 40; // kept free above the signature
+};
+constexpr TCardMeasures kMeasure;
+constexpr int kColumns = 4;
+
+constexpr TCardColour kPaper = 0xf5efe3;
+constexpr TCardColour kInk = 0x2a2521;
+constexpr TCardColour kCinnabar = 0x9b3a2a;
+constexpr TCardColour kMuted = 0x857a6c;
+constexpr TCardColour kRule = 0xcdbb9e;
+
+// A line's height: the CJK faces' ascent and descent, 1.448 em, rounded up,
+// so that no front end's face is measured to place the lines.
+constexpr int LineHeight(int size) {
+    return (size * 1448 + 999) / 1000;
+}
+
+// Every ideograph and full-width comma is one em wide in any CJK face, so
+// the verse's block is centred without measuring a font.
+int PhraseWidth(std::string_view phrase, int size) {
+    int characters = 0;
+    for (std::string_view rest = phrase; !rest.empty();) {
+        const TCharacter c = FrontCharacter(rest);
+        rest.remove_prefix(std::max<std::size_t>(c.length, 1));
+        ++characters;
+    }
+    // The comma or stop after a phrase hangs in the margin to its right.
+    return (characters - 1) * size;
+}
+
+std::string FileName(const std::array<std::string, 4>& names) {
+    std::string name = "称骨";
+    for (const std::string& entry : names) {
+        name += '-' + entry;
+    }
+    return name + ".png";
+}
+
+}  // namespace
+
+TCard MakeCard(const TEntryReading& reading, const TBirthWording* birth) {
+    const TCardMeasures& m = kMeasure;
+    TCard card{m.width, m.height, kPaper, kRule, m.smallestFace, {}, {}, {}, FileName(reading.names)};
+    const int left = m.margin;
+    const int width = m.width - 2 * m.margin;
+    int y = 0;
+    const auto add = [&](TCardRole role, std::string text, TCardBox box, int size, bool bold, TCardColour colour,
+                         TCardFace face = TCardFace::Sans, TCardAlign align = TCardAlign::Center) {
+        card.texts.push_back({role, std::move(text), box, size, bold, face, colour, align, 0});
+        y = std::max(y, box.y + box.height);
+    };
+    const auto line = [&](TCardRole role, std::string text, int size, bool bold, TCardColour colour) {
+        add(role, std::move(text), {left, y, width, LineHeight(size)}, size, bold, colour);
+    };
+
+    // Spaced out, each character followed by the space: the box moves by
+    // half of it so the characters stand in the middle.
+    line(TCardRole::Title, "称骨", m.titleFace, true, kCinnabar);
+    card.texts.back().spacing = m.titleSpacing;
+    card.texts.back().box.x += m.titleSpacing / 2;
+    y += m.partGap;
+
+    // The four entries side by side, each under its name, its weight below.
+    // The year's column is headed by its name in the cycle (癸未年); a year
+    // beyond the list's says which of them it counts as.
+    const std::array<std::string, kColumns> heads{std::string(reading.stemBranch) + "年", "月", "日", "时"};
+    const int column = width / kColumns;
+    const int gridTop = y;
+    int gridBottom = y;
+    for (std::size_t i = 0; i < kColumns; ++i) {
+        const int x = left + static_cast<int>(i) * column + m.cellInset / 2;
+        y = gridTop;
+        const auto cell = [&](TCardRole role, std::string text, int size, TCardColour colour) {
+            add(role, std::move(text), {x, y, column - m.cellInset, LineHeight(size)}, size, false, colour);
+        };
+        cell(TCardRole::EntryLabel, heads[i], m.labelFace, kMuted);
+        y += m.lineGap;
+        cell(TCardRole::Entry, reading.names[i], m.entryFace, kInk);
+        std::string weight = WeightWords(reading.weights[i]);
+        if (i == wkYear && reading.countsAs) {
+            weight = "按" + DecimalText(*reading.countsAs) + "年 " + weight;
+        }
+        cell(TCardRole::EntryWeight, std::move(weight), m.entryWeightFace, kMuted);
+        gridBottom = std::max(gridBottom, y);
+    }
+    y = gridBottom;
+
+    // The birth's lines, while the lists hold what it filled in.
+    if (birth != nullptr && birth->entries && *birth->entries == reading.names) {
+        y += m.birthGap;
+        line(TCardRole::Gregorian, "公历 " + birth->gregorian, m.gregorianFace, false, kInk);
+        for (const std::string& note : birth->notes) {
+            y += m.lineGap;
+            line(TCardRole::Note, note, m.noteFace, false, kMuted);
+        }
+    }
+
+    y += m.partGap;
+    card.rules.push_back({m.width / 2 - m.ruleHalf, m.width / 2 + m.ruleHalf, y, 2});
+    y += m.partGap;
+    line(TCardRole::Weight, "骨重 " + WeightWords(reading.score), m.weightFace, true, kCinnabar);
+    y += m.partGap;
+
+    // One phrase a line, the lines' first characters in one column.
+    int body = 0;
+    for (const std::string_view phrase : reading.phrases) {
+        body = std::max(body, PhraseWidth(phrase, m.verseFace));
+    }
+    const int verseLeft = std::max(left, (m.width - body) / 2);
+    const int pitch = LineHeight(m.verseFace) + m.verseLeading;
+    for (const std::string_view phrase : reading.phrases) {
+        add(TCardRole::Phrase, std::string(phrase), {verseLeft, y, left + width - verseLeft, pitch}, m.verseFace,
+            false, kInk, TCardFace::Serif, TCardAlign::Left);
+    }
+
+    // The block stands in the middle of the card, above the signature.
+    const int signatureHeight = LineHeight(m.signatureFace);
+    const int room = m.height - 2 * m.margin - signatureHeight - m.signatureRoom;
+    const int shift = m.margin + std::max(0, (room - y) / 2);
+    for (TCardText& text : card.texts) {
+        text.box.y += shift;
+    }
+    for (TCardRule& rule : card.rules) {
+        rule.y += shift;
+    }
+    add(TCardRole::Signature, "Orvanel", {left, m.height - m.margin - signatureHeight, width, signatureHeight},
+        m.signatureFace, false, kMuted);
+
+    const TCardBox frame{m.frameInset, m.frameInset, m.width - 2 * m.frameInset, m.height - 2 * m.frameInset};
+    card.frames.push_back({frame, 3});
+    card.frames.push_back({{frame.x + m.innerFrame, frame.y + m.innerFrame, frame.width - 2 * m.innerFrame,
+                            frame.height - 2 * m.innerFrame},
+                           1});
+    return card;
+}
+
+}  // namespace orvanel

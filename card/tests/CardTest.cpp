@@ -1,0 +1,132 @@
+#include "BirthConversion.h"
+#include "BirthWording.h"
+#include "Card.h"
+#include "Reading.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace orvanel {
+namespace {
+
+TEntryReading Read(const std::array<std::string_view, 4>& texts) {
+    const TReadingAnswer answer = ReadEntries(texts);
+    EXPECT_TRUE(std::holds_alternative<TEntryReading>(answer));
+    return std::get<TEntryReading>(answer);
+}
+
+TBirthWording Birth(std::string_view date, std::string_view time, TBirthChoices choices = {}) {
+    return WordBirth(ConvertBirth(date, time, choices), time);
+}
+
+std::vector<std::string> TextsOf(const TCard& card, TCardRole role) {
+    std::vector<std::string> texts;
+    for (const TCardText& text : card.texts) {
+        if (text.role == role) {
+            texts.push_back(text.text);
+        }
+    }
+    return texts;
+}
+
+using TTexts = std::vector<std::string>;
+
+TEST(Card, YearBeyondTheListNamesItsCycleAndTheYearItCountsAs) {
+    const TCard card = MakeCard(Read({"2003", "六月", "初二", "已时"}));
+    EXPECT_EQ(TextsOf(card, TCardRole::EntryLabel), (TTexts{"癸未年", "月", "日", "时"}));
+    EXPECT_EQ(TextsOf(card, TCardRole::Entry), (TTexts{"2003", "六月", "初二", "已时"}));
+    EXPECT_EQ(TextsOf(card, TCardRole::EntryWeight), (TTexts{"按1943年 七钱", "一两六钱", "一两", "一两六钱"}));
+    EXPECT_EQ(TextsOf(card, TCardRole::Weight), (TTexts{"骨重 四两九钱"}));
+    EXPECT_EQ(card.fileName, "称骨-2003-六月-初二-已时.png");
+    EXPECT_TRUE(TextsOf(card, TCardRole::Gregorian).empty());
+}
+
+TEST(Card, YearOfTheListSaysOnlyItsWeight) {
+    const TCard card = MakeCard(Read({"１９４３", "六月", "初二", "巳"}));
+    EXPECT_EQ(TextsOf(card, TCardRole::EntryLabel).front(), "癸未年");
+    EXPECT_EQ(TextsOf(card, TCardRole::Entry), (TTexts{"1943", "六月", "初二", "已时"}));
+    EXPECT_EQ(TextsOf(card, TCardRole::EntryWeight).front(), "七钱");
+    EXPECT_EQ(card.fileName, "称骨-1943-六月-初二-已时.png");
+}
+
+TEST(Card, VerseOnePhraseALineWithItsComma) {
+    const TEntryReading reading = Read({"1987", "六月", "初二", "已时"});
+    EXPECT_EQ(TextsOf(MakeCard(reading), TCardRole::Phrase),
+              (TTexts{"此命推来福不轻，", "自立自成显门庭，", "从来富贵人亲近，", "使婢差奴过一生"}));
+}
+
+TEST(Card, BirthLinesOnlyWhileTheListsHoldWhatItGave) {
+    const TBirthWording birth = Birth("1988-07-15", "11:30");
+    ASSERT_TRUE(birth.entries);
+    EXPECT_EQ(*birth.entries, (std::array<std::string, 4>{"1988", "六月", "初二", "已时"}));
+
+    const TCard card = MakeCard(Read({"1988", "六月", "初二", "已时"}), &birth);
+    EXPECT_EQ(TextsOf(card, TCardRole::Gregorian), (TTexts{"公历 1988-07-15 11:30"}));
+    EXPECT_EQ(TextsOf(card, TCardRole::Note), (TTexts{"夏令时：钟表 11:30 即标准时间 10:30"}));
+
+    // Another hour picked since: the birth no longer describes the reading.
+    const TCard changed = MakeCard(Read({"1988", "六月", "初二", "午时"}), &birth);
+    EXPECT_TRUE(TextsOf(changed, TCardRole::Gregorian).empty());
+    EXPECT_TRUE(TextsOf(changed, TCardRole::Note).empty());
+
+    const TBirthWording refused = Birth("1850-05-05", "11:30");
+    EXPECT_FALSE(refused.entries);
+    EXPECT_TRUE(TextsOf(MakeCard(Read({"1988", "六月", "初二", "已时"}), &refused), TCardRole::Gregorian).empty());
+}
+
+bool Inside(const TCardBox& outer, const TCardBox& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+bool Overlap(const TCardBox& a, const TCardBox& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Every verse, alone and with the most lines a birth adds, where it has the
+// least room: every box inside the inner frame and clear of the others.
+class CardLayoutTest : public testing::TestWithParam<int> {};
+
+TEST_P(CardLayoutTest, EveryTextInsideTheFrameAndClearOfTheOthers) {
+    // 0:30 on the clock in the summer of 1987 is 23:30 of the day before, in
+    // a leap month, counted as the next day: every note at once.
+    const TBirthWording birth = Birth("1987-07-27", "0:30", {true, false});
+    ASSERT_EQ(birth.notes.size(), 3U);
+    TEntryReading reading = Read({"1987", "六月", "初二", "子时"});
+    reading.score = GetParam();
+    reading.verse = *FindVerse(reading.score);
+    reading.phrases = VersePhrases(reading.verse);
+    for (const bool withBirth : {false, true}) {
+        reading.names = withBirth ? *birth.entries : reading.names;
+        const TCard card = MakeCard(reading, withBirth ? &birth : nullptr);
+        ASSERT_EQ(card.frames.size(), 2U);
+        const TCardBox inner = card.frames[1].box;
+        std::string verse;
+        for (std::size_t i = 0; i < card.texts.size(); ++i) {
+            const TCardText& text = card.texts[i];
+            EXPECT_TRUE(Inside(inner, text.box)) << text.text;
+            for (std::size_t j = i + 1; j < card.texts.size(); ++j) {
+                EXPECT_FALSE(Overlap(text.box, card.texts[j].box)) << text.text << " / " << card.texts[j].text;
+            }
+            if (text.role == TCardRole::Phrase) {
+                verse += text.text;
+                // Seven ideographs of one em each, the comma hanging past them.
+                EXPECT_GE(text.box.width, 8 * text.size) << text.text;
+            }
+        }
+        EXPECT_EQ(verse, reading.verse);
+        EXPECT_EQ(TextsOf(card, TCardRole::Note).size(), withBirth ? 3U : 0U);
+        for (const TCardRule& rule : card.rules) {
+            EXPECT_TRUE(Inside(inner, {rule.x1, rule.y, rule.x2 - rule.x1, 1}));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScore, CardLayoutTest, testing::Range(21, 73));
+
+}  // namespace
+}  // namespace orvanel
