@@ -13,6 +13,7 @@
 #include "Reading.h"
 #include "Reckoning.h"
 #include "TypedBirth.h"
+#include "YearCycle.h"
 
 #include <algorithm>
 #include <optional>
@@ -187,7 +188,7 @@ ORVANEL_EXPORT("orvanel_lists") std::uint32_t orvanel_lists() {
     json.Key("otherYears").Open('[');
     const std::array<std::string_view, 3> rest{MonthTable[0][column::Name], DayTable[0][column::Name],
                                                HourTable[0][column::Name]};
-    for (int year = CalendarYears().first; year <= CalendarYears().last; ++year) {
+    for (int year = kTypedYears.first; year <= kTypedYears.last; ++year) {
         const std::string name = std::to_string(year);
         if (FindRow(wkYear, name)) {
             continue;

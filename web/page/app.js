@@ -7,8 +7,8 @@
   const pickers = [$('year'), $('month'), $('day'), $('hour')];
   const weightNames = ['年', '月', '日', '时'];
   let core = null;
-  let card = null;  // what the card shows, once a verse is shown
-  let filled = null;  // what the Gregorian birth put into the pickers
+  let card = null;  // the core's card of the verse shown
+  let filled = null;  // the Gregorian birth that last filled the pickers, as it was given
 
   // A live region speaks a change of its text; the same text again is
   // emptied first so that it is spoken again.
@@ -93,7 +93,7 @@
     $('warning').hidden = true;
     $('answer').hidden = false;
     const verse = $('verse');
-    verse.replaceChildren(...OrvanelCard.verseLines(reading.verse).map((phrase) => {
+    verse.replaceChildren(...reading.phrases.map((phrase) => {
       const line = document.createElement('span');
       line.textContent = phrase;
       return line;
@@ -110,15 +110,8 @@
     }));
     announce(reading.verse);
 
-    const fromBirth = filled && filled.entries.every((entry, i) => entry === reading.names[i]);
-    card = {
-      entries: reading.names,
-      weightWords: reading.weightWords,
-      scoreWords: reading.scoreWords,
-      verse: reading.verse,
-      gregorian: fromBirth ? filled.gregorian : null,
-      notes: fromBirth ? filled.notes : [],
-    };
+    // The core puts the birth on the card while the entries are the four it gave.
+    card = core.card(reading.names, filled);
     OrvanelCard.draw($('card-canvas'), card);
     $('card').hidden = false;
   }
@@ -129,7 +122,7 @@
 
   async function shareCard() {
     const blob = await cardBlob();
-    const file = new File([blob], OrvanelCard.fileName(card.entries), { type: 'image/png' });
+    const file = new File([blob], card.fileName, { type: 'image/png' });
     try {
       await navigator.share({ files: [file] });
     } catch (error) {
@@ -143,7 +136,7 @@
     const blob = await cardBlob();
     const link = document.createElement('a');
     link.href = URL.createObjectURL(blob);
-    link.download = OrvanelCard.fileName(card.entries);
+    link.download = card.fileName;
     document.body.append(link);
     link.click();
     link.remove();
@@ -160,9 +153,13 @@
     }
   }
 
-  function birthAnswer() {
-    return core.birth($('birth-date').value, $('birth-time').value,
-                      $('next-day').checked, $('standard-time').checked);
+  function birthGiven() {
+    return { date: $('birth-date').value, time: $('birth-time').value,
+             nextDay: $('next-day').checked, standardTime: $('standard-time').checked };
+  }
+
+  function birthAnswer(given = birthGiven()) {
+    return core.birth(given.date, given.time, given.nextDay, given.standardTime);
   }
 
   let spokenBirth = '';
@@ -180,14 +177,15 @@
 
   function fillFromBirth(event) {
     event.preventDefault();
-    const answer = birthAnswer();
+    const given = birthGiven();
+    const answer = birthAnswer(given);
     if (answer.entries === null) {
       return;
     }
     if (!answer.entries.every((entry, i) => pick(pickers[i], entry))) {
       return;
     }
-    filled = { entries: answer.entries, gregorian: answer.gregorian, notes: answer.notes };
+    filled = given;
     showHourSpan();
     $('calculate').focus();
   }

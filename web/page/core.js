@@ -45,6 +45,14 @@
       read: (texts) => answer(exports.orvanel_read(...put(texts))),
       birth: (date, time, nextDay, standardTime) =>
         answer(exports.orvanel_birth(...put([date, time]), nextDay ? 1 : 0, standardTime ? 1 : 0)),
+      // birth: null, or the {date, time, nextDay, standardTime} that last
+      // filled the pickers.
+      card: (texts, birth) => {
+        const from = birth || { date: '', time: '', nextDay: false, standardTime: false };
+        const lengths = put([...texts, from.date, from.time]);
+        return answer(exports.orvanel_card(...lengths.slice(0, 4), birth ? 1 : 0, lengths[4], lengths[5],
+                                           from.nextDay ? 1 : 0, from.standardTime ? 1 : 0));
+      },
     };
 
     return {
@@ -53,6 +61,7 @@
       span: (name) => JSON.parse(text.span(name)),
       read: (texts) => JSON.parse(text.read(texts)),
       birth: (date, time, nextDay, standardTime) => JSON.parse(text.birth(date, time, nextDay, standardTime)),
+      card: (texts, birth) => JSON.parse(text.card(texts, birth)),
     };
   }
 

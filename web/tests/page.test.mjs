@@ -136,9 +136,11 @@ test('the Gregorian birth: a summer-time birth fills the four pickers, a date ou
   await expect(page.locator('#bone-weight')).toHaveText('骨重 五两四钱');
 });
 
-// Months the calendar library dated a day away from the calendar as published.
+// Months the calendar library dated a day away from the calendar as published,
+// and a birth in lunar 1900, the calendar's first year.
 for (const [date, entries] of [['1978-09-02', ['1978', '七月', '三十', '午时']],
-                               ['1954-11-25', ['1954', '十一月', '初一', '午时']]]) {
+                               ['1954-11-25', ['1954', '十一月', '初一', '午时']],
+                               ['1900-02-15', ['1900', '正月', '十六', '午时']]]) {
   test(`the Gregorian birth ${date} 12:00 fills ${entries.join(' ')}`, async ({ page, base }) => {
     await open(page, base);
     await page.getByText('只知道公历生日？').tap();

@@ -1,8 +1,8 @@
 // The WebAssembly module, loaded as the page loads it, against the same
 // functions built natively as the desktop builds the core: every list
 // combination, every day of the calendar at each period's edges (and a day
-// either side of it), the choices where they matter, and the texts people
-// type. Answers are compared byte for byte.
+// either side of it), the choices where they matter, the texts people type,
+// and the cards of readings and births. Answers are compared byte for byte.
 //
 // usage: node same-answers.mjs SITE_FOLDER NATIVE_PROGRAM
 
@@ -74,6 +74,31 @@ function* cases() {
       }
     }
   }
+  // Cards: every year the list takes, the verses of every score it reaches,
+  // typed entries and refusals; and a birth a week across the calendar with
+  // the entries it gives, then with one changed, which leaves it off the card.
+  for (const year of [...lists.year, ...lists.otherYears]) {
+    yield ['card', year, '六月', '初二', '已时', '0', '', '', '0', '0'];
+  }
+  for (const hour of lists.hour) {
+    for (const day of lists.day) {
+      yield ['card', '1978', '九月', day, hour, '0', '', '', '0', '0'];
+    }
+  }
+  for (const text of odd) {
+    yield ['card', text, '六月', '初二', '已时', '0', '', '', '0', '0'];
+  }
+  for (let day = Date.UTC(1900, 0, 31), week = 0; day <= Date.UTC(2101, 0, 28); day += 7 * 86400000, ++week) {
+    const date = new Date(day);
+    const text = `${pad(date.getUTCFullYear(), 4)}-${pad(date.getUTCMonth() + 1)}-${pad(date.getUTCDate())}`;
+    const time = edges[week % edges.length];
+    const nextDay = time.startsWith('23:') ? '1' : '0';
+    const entries = core.birth(text, time, nextDay === '1', false).entries;
+    yield ['card', ...entries, '1', text, time, nextDay, '0'];
+    yield ['card', entries[0], entries[1], entries[2], entries[3] === '子时' ? '丑时' : '子时', '1', text, time,
+           nextDay, '0'];
+  }
+
   // Typed forms, refusals among them.
   const dates = ['', '1987', '1987-0', '1987-07-26', '1987-7-26', '1987/7/26', '1987.7.26', '19870726',
     '1987年7月26日', '一九八七年七月二十六日', '１９８７－０７－２６', '87-7-26', '26/7/1987', '1987-02-29', '1988-02-29',
@@ -97,6 +122,11 @@ function ask(request) {
     case 'span': return core.text.span(request[1]);
     case 'read': return core.text.read(request.slice(1));
     case 'birth': return core.text.birth(request[1], request[2], request[3] === '1', request[4] === '1');
+    case 'card': {
+      const [fromBirth, date, time, nextDay, standardTime] = request.slice(5);
+      return core.text.card(request.slice(1, 5), fromBirth === '1'
+        ? { date, time, nextDay: nextDay === '1', standardTime: standardTime === '1' } : null);
+    }
   }
   throw new Error(`unknown request ${request[0]}`);
 }
@@ -137,9 +167,11 @@ for (const request of cases()) {
 }
 compare(batch);
 
-// The questions the page's own tests rest on answer as the design has it.
+// The questions the page's own tests rest on answer as the design has it,
+// and the calendar's first lunar year is among the years the picker offers.
 const reading = core.read(['1987', '六月', '初二', '已时']).reading;
-const sane = reading && reading.score === 49 && lists.year.length === 60 && lists.hour.length === 12;
+const sane = reading && reading.score === 49 && lists.year.length === 60 && lists.hour.length === 12 &&
+             lists.otherYears[0] === '1900' && lists.otherYears.at(-1) === '2100';
 
 console.log(`asked ${asked} questions (${Object.entries(kinds).map(([k, n]) => `${k} ${n}`).join(', ')}) ` +
             `in ${((Date.now() - started) / 1000).toFixed(1)} s`);
