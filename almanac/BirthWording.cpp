@@ -2,6 +2,7 @@
 
 #include "ConstUnits.h"
 #include "Reckoning.h"
+#include "Words.h"
 #include "WrittenText.h"
 
 #include <string>
@@ -19,18 +20,17 @@ std::string DateRefusal(const TDateReading& reading) {
     const TGregorianDate& typed = reading.typed;
     switch (reading.refusal) {
         case TTypedRefusal::Empty:
-            return "请填写公历出生日期，如 1987-07-26。";
+            return std::string(words::kDateEmpty);
         case TTypedRefusal::Unfinished:
-            return "日期还没写完，如 1987-07-26。";
+            return std::string(words::kDateUnfinished);
         case TTypedRefusal::TwoDigitYear:
-            return "年份请写四位数，如 1987；两位数的年份不作猜测。";
+            return std::string(words::kDateTwoDigitYear);
         case TTypedRefusal::NoSuchMonth:
-            return "没有 " + DecimalText(typed.month) + " 月：月份为 1 至 12。";
+            return Say(words::kNoSuchMonth, {DecimalText(typed.month)});
         case TTypedRefusal::NoSuchDay:
-            return DecimalText(typed.year) + " 年 " + DecimalText(typed.month) + " 月没有 " + DecimalText(typed.day) +
-                   " 日。";
+            return Say(words::kNoSuchDay, {DecimalText(typed.year), DecimalText(typed.month), DecimalText(typed.day)});
         case TTypedRefusal::YearLast:
-            return "请按年、月、日的次序写，如 1987-07-26。";
+            return std::string(words::kYearLast);
         case TTypedRefusal::None:
         case TTypedRefusal::NoSuchHour:
         case TTypedRefusal::NoSuchMinute:
@@ -39,21 +39,21 @@ std::string DateRefusal(const TDateReading& reading) {
         case TTypedRefusal::Malformed:
             break;
     }
-    return "看不懂这个日期，请照 1987-07-26 或 1987年7月26日 的样子写。";
+    return std::string(words::kDateUnreadable);
 }
 
 std::string_view DayPartWord(TDayPart part) {
     switch (part) {
         case TDayPart::Dawn:
-            return "凌晨";
+            return words::kDawn;
         case TDayPart::Morning:
-            return "上午";
+            return words::kMorning;
         case TDayPart::Noon:
-            return "中午";
+            return words::kNoon;
         case TDayPart::Afternoon:
-            return "下午";
+            return words::kAfternoon;
         case TDayPart::Evening:
-            return "晚上";
+            return words::kEvening;
         case TDayPart::None:
             break;
     }
@@ -65,21 +65,21 @@ std::string TimeRefusal(const TTimeReading& reading) {
     const std::string hour = DecimalText(reading.typed.hour);
     switch (reading.refusal) {
         case TTypedRefusal::Empty:
-            return "请填写出生时间，如 10:30。";
+            return std::string(words::kTimeEmpty);
         case TTypedRefusal::Unfinished:
-            return "时间还没写完，如 10:30。";
+            return std::string(words::kTimeUnfinished);
         case TTypedRefusal::NoSuchHour:
-            return "没有 " + hour + " 点：小时为 0 至 23。";
+            return Say(words::kNoSuchHour, {hour});
         case TTypedRefusal::NoSuchMinute:
-            return "没有 " + DecimalText(reading.typed.minute) + " 分：分钟为 0 至 59。";
+            return Say(words::kNoSuchMinute, {DecimalText(reading.typed.minute)});
         case TTypedRefusal::NotInDayPart:
             return reading.part == TDayPart::Evening && reading.typed.hour < 6
-                       ? "晚上没有 " + hour + " 点；半夜以后请写凌晨 " + hour + " 点，日期写次日。"
-                       : word + "没有 " + hour + " 点，请用 24 小时制写，如 15:00。";
+                       ? Say(words::kEveningSmallHour, {hour, hour})
+                       : Say(words::kNotInDayPart, {word, hour});
         case TTypedRefusal::UnclearTwelve:
             return reading.part == TDayPart::Morning
-                       ? "上午 12 点说不准是中午还是半夜，请写 12:00 或 0:00。"
-                       : word + " 12 点是半夜 0 点，不知算哪天：请写 0:00，日期写次日。";
+                       ? std::string(words::kMorningTwelve)
+                       : Say(words::kNightTwelve, {word});
         case TTypedRefusal::None:
         case TTypedRefusal::TwoDigitYear:
         case TTypedRefusal::NoSuchMonth:
@@ -88,7 +88,7 @@ std::string TimeRefusal(const TTimeReading& reading) {
         case TTypedRefusal::Malformed:
             break;
     }
-    return "看不懂这个时间，请照 10:30、10点30分 或 下午3点 的样子写。";
+    return std::string(words::kTimeUnreadable);
 }
 
 // Unfinished and empty entries are still being typed; the rest is an answer.
@@ -115,18 +115,16 @@ std::string RefusalLine(const TBirthConversion& answer) {
         case TBirthRefusal::Time:
             return TimeRefusal(answer.time);
         case TBirthRefusal::SkippedClock:
-            return "这天夏令时开始，钟表上没有 " + Clock(typedTime) +
-                   " 这一刻；如所填已是标准时间，请勾选上面一项。";
+            return Say(words::kSkippedClock, {Clock(typedTime)});
         case TBirthRefusal::DoubledClock:
-            return "这天夏令时结束，钟表上 " + Clock(typedTime) +
-                   " 出现两次；请改填标准时间并勾选上面一项。";
+            return Say(words::kDoubledClock, {Clock(typedTime)});
         case TBirthRefusal::OutsideCalendar: {
             // The table's own first and last day, odd as they look: the
             // lunar years it holds begin and end there.
             const TCalendarDays calendar = CalendarDays();
-            return "只能换算公历 " + DateText(calendar.first) + " 至 " + DateText(calendar.last) + "（农历 " +
-                   DecimalText(ToLunar(calendar.first)->year) + " 至 " + DecimalText(ToLunar(calendar.last)->year) +
-                   " 年）的日期。";
+            return Say(words::kOutsideCalendar, {DateText(calendar.first), DateText(calendar.last),
+                                                 DecimalText(ToLunar(calendar.first)->year),
+                                                 DecimalText(ToLunar(calendar.last)->year)});
         }
         case TBirthRefusal::None:
             break;
@@ -149,22 +147,22 @@ TBirthWording WordBirth(const TBirthConversion& answer, std::string_view timeTex
     wording.entries = {DecimalText(rows.lunarYear), month, std::string(RowName(wkDay, rows.day)),
                        std::string(RowName(wkHour, rows.hour))};
     wording.gregorian = DateText(*answer.date.date) + ' ' + TimeText(*answer.time.time);
-    wording.line = "农历：" + DecimalText(rows.lunarYear) + "年 " + (answer.lunar.leap ? "闰" : "") + month + " " +
-                   std::string(RowName(wkDay, rows.day)) + " " + std::string(RowName(wkHour, rows.hour));
+    wording.line = Say(words::kLunarLine, {DecimalText(rows.lunarYear), answer.lunar.leap ? words::kLeap : "", month,
+                                           RowName(wkDay, rows.day), RowName(wkHour, rows.hour)});
     if (answer.lunar.leap) {
-        wording.notes.push_back("闰" + month + "，按" + month + "计");
+        wording.notes.push_back(Say(words::kLeapNote, {month, month}));
     }
     if (answer.time.part != TDayPart::None) {
-        wording.notes.push_back(std::string(TrimWhiteSpace(timeText)) + "即 " + Clock(typedTime));
+        wording.notes.push_back(Say(words::kTwelveHourNote, {TrimWhiteSpace(timeText), Clock(typedTime)}));
     }
     if (answer.summerTime) {
-        wording.notes.push_back("夏令时：钟表 " + Clock(typedTime) + " 即标准时间" +
-                                (answer.clock->date == *answer.date.date ? "" : "前一天") + " " +
-                                Clock(answer.clock->time));
+        const bool dayBefore = answer.clock->date != *answer.date.date;
+        wording.notes.push_back(Say(words::kSummerNote, {Clock(typedTime), dayBefore ? words::kDayBefore : "",
+                                                         Clock(answer.clock->time)}));
     }
     if (answer.lateNight != TLateNight::No) {
-        wording.notes.push_back(answer.lateNight == TLateNight::NextDay ? "23 点后出生，按次日子时计"
-                                                                        : "23 点后出生，按当日子时计");
+        wording.notes.push_back(
+            std::string(answer.lateNight == TLateNight::NextDay ? words::kLateNextDay : words::kLateSameDay));
     }
     return wording;
 }
@@ -172,7 +170,7 @@ TBirthWording WordBirth(const TBirthConversion& answer, std::string_view timeTex
 std::string DialogText(const TBirthWording& wording) {
     std::string text = wording.line;
     for (std::size_t i = 0; i < wording.notes.size(); ++i) {
-        text += i == 0 ? "\n" : "；";
+        text += i == 0 ? words::kNotesStart : words::kNotesBetween;
         text += wording.notes[i];
     }
     return text;

@@ -1,6 +1,7 @@
 #include "Card.h"
 
 #include "Reckoning.h"
+#include "Words.h"
 #include "WrittenText.h"
 
 #include <algorithm>
@@ -65,11 +66,7 @@ int PhraseWidth(std::string_view phrase, int size) {
 }
 
 std::string FileName(const std::array<std::string, 4>& names) {
-    std::string name = "称骨";
-    for (const std::string& entry : names) {
-        name += '-' + entry;
-    }
-    return name + ".png";
+    return Say(words::kFileName, {names[0], names[1], names[2], names[3]});
 }
 
 }  // namespace
@@ -91,7 +88,7 @@ TCard MakeCard(const TEntryReading& reading, const TBirthWording* birth) {
 
     // Spaced out, each character followed by the space: the box moves by
     // half of it so the characters stand in the middle.
-    line(TCardRole::Title, "称骨", m.titleFace, true, kCinnabar);
+    line(TCardRole::Title, std::string(words::kCardTitle), m.titleFace, true, kCinnabar);
     card.texts.back().spacing = m.titleSpacing;
     card.texts.back().box.x += m.titleSpacing / 2;
     y += m.partGap;
@@ -99,7 +96,10 @@ TCard MakeCard(const TEntryReading& reading, const TBirthWording* birth) {
     // The four entries side by side, each under its name, its weight below.
     // The year's column is headed by its name in the cycle (癸未年); a year
     // beyond the list's says which of them it counts as.
-    const std::array<std::string, kColumns> heads{std::string(reading.stemBranch) + "年", "月", "日", "时"};
+    std::array<std::string, kColumns> heads;
+    for (std::size_t i = 0; i < kColumns; ++i) {
+        heads[i] = i == wkYear ? Say(words::kYearHead, {reading.stemBranch}) : std::string(words::kWeightHeads[i]);
+    }
     const int column = width / kColumns;
     const int gridTop = y;
     int gridBottom = y;
@@ -114,7 +114,7 @@ TCard MakeCard(const TEntryReading& reading, const TBirthWording* birth) {
         cell(TCardRole::Entry, reading.names[i], m.entryFace, kInk);
         std::string weight = WeightWords(reading.weights[i]);
         if (i == wkYear && reading.countsAs) {
-            weight = "按" + DecimalText(*reading.countsAs) + "年 " + weight;
+            weight = Say(words::kCountsAsWeight, {DecimalText(*reading.countsAs), weight});
         }
         cell(TCardRole::EntryWeight, std::move(weight), m.entryWeightFace, kMuted);
         gridBottom = std::max(gridBottom, y);
@@ -124,7 +124,7 @@ TCard MakeCard(const TEntryReading& reading, const TBirthWording* birth) {
     // The birth's lines, while the lists hold what it filled in.
     if (birth != nullptr && birth->entries && *birth->entries == reading.names) {
         y += m.birthGap;
-        line(TCardRole::Gregorian, "公历 " + birth->gregorian, m.gregorianFace, false, kInk);
+        line(TCardRole::Gregorian, Say(words::kGregorianLine, {birth->gregorian}), m.gregorianFace, false, kInk);
         for (const std::string& note : birth->notes) {
             y += m.lineGap;
             line(TCardRole::Note, note, m.noteFace, false, kMuted);
@@ -134,7 +134,7 @@ TCard MakeCard(const TEntryReading& reading, const TBirthWording* birth) {
     y += m.partGap;
     card.rules.push_back({m.width / 2 - m.ruleHalf, m.width / 2 + m.ruleHalf, y, 2});
     y += m.partGap;
-    line(TCardRole::Weight, "骨重 " + WeightWords(reading.score), m.weightFace, true, kCinnabar);
+    line(TCardRole::Weight, BoneWeightLine(reading.score), m.weightFace, true, kCinnabar);
     y += m.partGap;
 
     // One phrase a line, the lines' first characters in one column.
@@ -159,7 +159,7 @@ TCard MakeCard(const TEntryReading& reading, const TBirthWording* birth) {
     for (TCardRule& rule : card.rules) {
         rule.y += shift;
     }
-    add(TCardRole::Signature, "Orvanel", {left, m.height - m.margin - signatureHeight, width, signatureHeight},
+    add(TCardRole::Signature, std::string(words::kSignature), {left, m.height - m.margin - signatureHeight, width, signatureHeight},
         m.signatureFace, false, kMuted);
 
     const TCardBox frame{m.frameInset, m.frameInset, m.width - 2 * m.frameInset, m.height - 2 * m.frameInset};

@@ -2,6 +2,7 @@
 
 #include "ConstUnits.h"
 #include "EntryVariants.h"
+#include "Words.h"
 #include "WrittenText.h"
 #include "YearCycle.h"
 
@@ -56,9 +57,8 @@ TYearTyped ReadYearDigits(std::string_view digits) {
 
 // What the year list takes, for a year it refused.
 std::string YearsTaken() {
-    return "列表为 " + std::string(YearTable.front()[column::Name]) + "—" +
-           std::string(YearTable.back()[column::Name]) + " 年，另可填写农历 " + DecimalText(kTypedYears.first) +
-           " 至 " + DecimalText(kTypedYears.last) + " 年。";
+    return Say(words::kYearsTaken, {YearTable.front()[column::Name], YearTable.back()[column::Name],
+                                    DecimalText(kTypedYears.first), DecimalText(kTypedYears.last)});
 }
 
 }  // namespace
@@ -117,49 +117,56 @@ bool CountsAsAnotherYear(const TEntryReading& reading) noexcept {
 }
 
 std::string YearWords(const TEntryReading& reading) {
-    std::string words = DecimalText(reading.year) + " " + std::string(reading.stemBranch) + "年";
-    if (CountsAsAnotherYear(reading)) {
-        words += "，按 " + DecimalText(*reading.countsAs) + " 年计";
+    std::string said = Say(words::kYearWords, {DecimalText(reading.year), reading.stemBranch});
+    if (reading.countsAs) {
+        said += Say(words::kCountsAs, {DecimalText(*reading.countsAs)});
     }
-    return words;
+    return said;
+}
+
+std::string ScoreLine(const TEntryReading& reading) {
+    const TWeights& w = reading.weights;
+    std::string line = Say(words::kScoreLine, {WeightWords(reading.score), WeightWords(w[wkYear]),
+                                               WeightWords(w[wkMonth]), WeightWords(w[wkDay]), WeightWords(w[wkHour])});
+    if (reading.countsAs) {
+        line += '\n' + YearWords(reading);
+    }
+    return line;
+}
+
+std::string BoneWeightLine(int score) {
+    return Say(words::kBoneWeight, {WeightWords(score)});
+}
+
+std::string HourHint(std::size_t row) {
+    return Say(words::kHourHint, {PeriodSpan(row)});
 }
 
 std::string_view ListName(TWeightKind list) noexcept {
-    switch (list) {
-        case wkYear:
-            return "年份";
-        case wkMonth:
-            return "月份";
-        case wkDay:
-            return "出生日";
-        case wkHour:
-            return "时辰";
-    }
-    return {};
+    const auto at = static_cast<std::size_t>(list);
+    return at < std::size(words::kListNames) ? words::kListNames[at] : std::string_view();
 }
 
 std::string RefusalText(const TEntryRefusal& refusal) {
-    const std::string name(ListName(refusal.list));
+    const std::string_view name = ListName(refusal.list);
+    const std::string held = Shortened(refusal.held);
     switch (refusal.reason) {
         case TRefusalReason::Empty:
-            return "请选择所有的条件！";
+            return std::string(words::kEmptyList);
         case TRefusalReason::OnlySpaces:
-            return name + "只有空格，请从列表中选择" + name + "。";
+            return Say(words::kOnlySpaces, {name, name});
         case TRefusalReason::YearOutsideCalendar:
-            return name + "“" + Shortened(refusal.held) + "”不在历法所及的年份内。" + YearsTaken();
+            return Say(words::kYearOutsideCalendar, {name, held, YearsTaken()});
         case TRefusalReason::YearTooLong:
-            return name + "“" + Shortened(refusal.held) + "”超过四位数。" + YearsTaken();
+            return Say(words::kYearTooLong, {name, held, YearsTaken()});
         case TRefusalReason::TwoDigitYear:
-            return name + "“" + Shortened(refusal.held) + "”只有两位数，不猜是哪个世纪，请写四位数。" +
-                   YearsTaken();
+            return Say(words::kTwoDigitYear, {name, held, YearsTaken()});
         case TRefusalReason::NoSuchEntry:
             break;
     }
-    std::string range;
-    if (refusal.list == wkYear) {
-        range.append("（").append(kFirstListYear).append("—").append(kLastListYear).append("）");
-    }
-    return name + "“" + Shortened(refusal.held) + "”不在列表中" + range + "，请从列表中选择" + name + "。";
+    const std::string range =
+        refusal.list == wkYear ? Say(words::kYearListRange, {kFirstListYear, kLastListYear}) : std::string();
+    return Say(words::kNotInList, {name, held, range, name});
 }
 
 }  // namespace orvanel

@@ -57,6 +57,17 @@ using TReadingAnswer = std::variant<TEntryReading, TEntryRefusal>;
 // list's year it counts as: "1987 丁卯年", "2003 癸未年，按 1943 年计".
 [[nodiscard]] std::string YearWords(const TEntryReading& reading);
 
+// How the score was made: "骨重 三两三钱 = 年 六钱 + 月 …", and on a line of
+// its own the year's words where it counts as another year.
+[[nodiscard]] std::string ScoreLine(const TEntryReading& reading);
+
+// "骨重 三两三钱".
+[[nodiscard]] std::string BoneWeightLine(int score);
+
+// The clock span of the period in row `row` of HourTable, as the hour list's
+// hint says it: "时间为23：00--1：00".
+[[nodiscard]] std::string HourHint(std::size_t row);
+
 // Whether the year counted lies beyond the list's, counting as one of them.
 [[nodiscard]] bool CountsAsAnotherYear(const TEntryReading& reading) noexcept;
 

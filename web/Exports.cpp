@@ -13,6 +13,7 @@
 #include "Reading.h"
 #include "Reckoning.h"
 #include "TypedBirth.h"
+#include "Words.h"
 #include "YearCycle.h"
 
 #include <algorithm>
@@ -198,15 +199,21 @@ ORVANEL_EXPORT("orvanel_lists") std::uint32_t orvanel_lists() {
         }
     }
     json.Close(']');
+    json.Key("weightHeads").Array(words::kWeightHeads, [](TJson& j, std::string_view head) { j.Text(head); });
+    json.Key("birthForm").Open('{');
+    json.Key("nextDay").Text(words::kNextDayChoice);
+    json.Key("standardTime").Text(words::kStandardTimeChoice);
+    json.Key("rules").Text(words::kPickedRules);
+    json.Close('}');
     json.Close('}');
     return Answer();
 }
 
-ORVANEL_EXPORT("orvanel_span") std::uint32_t orvanel_span(std::uint32_t length) {
+ORVANEL_EXPORT("orvanel_hour_hint") std::uint32_t orvanel_hour_hint(std::uint32_t length) {
     TJson json(output);
     const auto [name] = Texts<1>({length});
-    if (const auto span = FindSpan(name)) {
-        json.Text(*span);
+    if (const auto row = FindRow(wkHour, name)) {
+        json.Text(HourHint(*row));
     } else {
         json.Null();
     }
@@ -236,6 +243,7 @@ std::uint32_t orvanel_read(std::uint32_t year, std::uint32_t month, std::uint32_
         json.Key("weightWords").Array(reading.weights, [](TJson& j, int weight) { j.Text(WeightWords(weight)); });
         json.Key("score").Number(reading.score);
         json.Key("scoreWords").Text(WeightWords(reading.score));
+        json.Key("boneWeight").Text(BoneWeightLine(reading.score));
         json.Key("verse").Text(reading.verse);
         json.Key("phrases").Array(reading.phrases, [](TJson& j, std::string_view phrase) { j.Text(phrase); });
         json.Key("year").Number(reading.year);
@@ -377,6 +385,11 @@ std::uint32_t orvanel_card(std::uint32_t year, std::uint32_t month, std::uint32_
         j.Close('}');
     });
     json.Key("fileName").Text(card.fileName);
+    json.Key("said").Open('{');
+    json.Key("copied").Text(words::kCopied);
+    json.Key("copyRefused").Text(words::kCopyRefused);
+    json.Key("saved").Text(Say(words::kSavedAs, {card.fileName}));
+    json.Close('}');
     json.Close('}');
     return Answer();
 }

@@ -5,6 +5,7 @@
 #include "BirthWording.h"
 #include "ConstUnits.h"
 #include "Utf8.h"
+#include "Words.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -25,14 +26,6 @@ using namespace orvanel;
 
 namespace {
 
-QString FirstYear() {
-    return FromUtf8(kFirstListYear);
-}
-
-QString LastYear() {
-    return FromUtf8(kLastListYear);
-}
-
 QDate ToQDate(const TGregorianDate& date) {
     return {date.year, date.month, date.day};
 }
@@ -48,8 +41,8 @@ TBirthDialog::TBirthDialog(QWidget* parent, const TBirthEntry& start)
       DateEdit(new QLineEdit(start.date, this)),
       CalendarButton(new QToolButton(this)),
       TimeEdit(new QLineEdit(start.time, this)),
-      NextDay(new QCheckBox(QStringLiteral("23:00 后出生按次日子时计（子初换日）"), this)),
-      StandardTime(new QCheckBox(QStringLiteral("所填已是标准时间，不是夏令时的钟表时间"), this)),
+      NextDay(new QCheckBox(FromUtf8(words::kNextDayChoice), this)),
+      StandardTime(new QCheckBox(FromUtf8(words::kStandardTimeChoice), this)),
       Conversion(new QLabel(this)),
       Buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)),
       speakPause_(new QTimer(this)) {
@@ -88,13 +81,7 @@ TBirthDialog::TBirthDialog(QWidget* parent, const TBirthEntry& start)
     Conversion->setWordWrap(true);
     Conversion->setMinimumHeight(Conversion->fontMetrics().lineSpacing() * 2);
 
-    auto* rules = new QLabel(QStringLiteral("日期按北京时间（东八区）计，年份写四位，"
-                                            "如 1987-07-26、1987年7月26日。\n"
-                                            "时间用 24 小时制，如 10:30、10点30分；或写明上下午，如 下午3点。\n"
-                                            "闰月按所闰之月计。\n"
-                                            "年份列表为农历 %1 至 %2 年，其他年份按干支计为列表中同干支的一年。")
-                                 .arg(FirstYear(), LastYear()),
-                             this);
+    auto* rules = new QLabel(FromUtf8(Say(words::kTypedRules, {kFirstListYear, kLastListYear})), this);
     rules->setObjectName(QStringLiteral("Rules"));
 
     auto* dateRow = new QHBoxLayout;

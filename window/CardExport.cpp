@@ -2,6 +2,8 @@
 
 #include "QtSettingsUnsaved.h"
 #include "ReadingCard.h"
+#include "Utf8.h"
+#include "Words.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,6 +26,11 @@ QString PicturesFolder() {
     return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }
 
+// A line of the catalogue with a path in it.
+QString Said(std::string_view pattern, const QString& path) {
+    return orvanel::FromUtf8(orvanel::Say(pattern, {orvanel::ToUtf8(path)}));
+}
+
 void TellFailure(QWidget* parent, const QString& text, const QString& reason) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("保存图片"), text, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("SaveCardFailure"));
@@ -39,21 +46,17 @@ bool SaveCardTo(QWidget* parent, const TReadingCard& card, const QString& path) 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         const QFileInfo target(path);
-        const QString what =
-            target.exists() && !target.isWritable()
-                ? QStringLiteral("图片没有保存：文件“%1”不能改写。").arg(QDir::toNativeSeparators(path))
-                : QStringLiteral("图片没有保存：文件夹“%1”不能写入。")
-                      .arg(QDir::toNativeSeparators(target.absolutePath()));
-        TellFailure(parent, what, file.errorString());
+        const bool fileShut = target.exists() && !target.isWritable();
+        const QString shut = QDir::toNativeSeparators(fileShut ? path : target.absolutePath());
+        TellFailure(parent, Said(fileShut ? orvanel::words::kFileNotRewritable : orvanel::words::kFolderNotWritable, shut),
+                    file.errorString());
         return false;
     }
     // Nothing reaches `path` until commit, which puts the whole file there
     // at once; a save that fails on the way leaves no part of it.
     if (file.write(png) != png.size() || !file.commit()) {
         // An unfinished file goes with `file`; a failed commit removed it.
-        TellFailure(parent,
-                    QStringLiteral("图片没有保存：写入“%1”时出错。").arg(QDir::toNativeSeparators(path)),
-                    file.errorString());
+        TellFailure(parent, Said(orvanel::words::kWriteFailed, QDir::toNativeSeparators(path)), file.errorString());
         return false;
     }
     return true;

@@ -40,7 +40,7 @@ public:
     [[nodiscard]] QImage Image() const;
     [[nodiscard]] QByteArray Png() const;
 
-    // A file name made of the entries: 称骨-1987-六月-初一-已时.png.
+    // The file name the core gives the card, made of its entries.
     [[nodiscard]] QString FileName() const;
 
 private:

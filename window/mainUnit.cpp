@@ -11,6 +11,8 @@
 #include "ReadingCard.h"
 #include "Reckoning.h"
 #include "Utf8.h"
+#include "Words.h"
+#include "WrittenText.h"
 #include "YearCycle.h"
 
 #include <QAccessibleWidget>
@@ -175,16 +177,13 @@ TForm1::TForm1(QWidget* parent)
 
     // The lists are lunar; someone who knows only a Gregorian birthday learns
     // here of the way in. The hour list's tooltip is the hour hint's.
-    const QString gregorianWay =
-        QStringLiteral("只知道公历生日？按 Ctrl+G 或在窗口空白处点右键，按公历填写。");
-    ComboYear->setToolTip(
-        QStringLiteral("农历出生年。列表外的 %1—%2 年也可直接填写，按干支计为列表中同干支的一年"
-                       "（如 2003 癸未年按 1943 年计）。")
-            .arg(kTypedYears.first)
-            .arg(kTypedYears.last) +
-        gregorianWay);
-    ComboMon->setToolTip(QStringLiteral("农历出生月，闰月按所闰之月选。") + gregorianWay);
-    Comboday->setToolTip(QStringLiteral("农历出生日。") + gregorianWay);
+    const auto hint = [](std::string_view pattern, std::initializer_list<std::string_view> values) {
+        return FromUtf8(Say(pattern, values));
+    };
+    ComboYear->setToolTip(hint(words::kYearListHint, {DecimalText(kTypedYears.first), DecimalText(kTypedYears.last),
+                                                      words::kGregorianWay}));
+    ComboMon->setToolTip(hint(words::kMonthListHint, {words::kGregorianWay}));
+    Comboday->setToolTip(hint(words::kDayListHint, {words::kGregorianWay}));
 
     setTabOrder(ComboYear, ComboMon);
     setTabOrder(ComboMon, Comboday);
@@ -257,21 +256,13 @@ void TForm1::Warn(const QString& text) {
 
 void TForm1::ShowVerse(const TEntryReading& reading) {
     const QString verse = FromUtf8(reading.verse);
-    const TWeights& weights = reading.weights;
     Label5->setText(verse);
     // A label's text reaches screen readers only through its name; and
     // nothing of a label is spoken as it changes, so the verse is also
     // announced, as the answer to the key or click on 计  算.
     Label5->setAccessibleName(verse);
     Announce(this, verse);
-    const auto words = [](int qian) { return FromUtf8(WeightWords(qian)); };
-    QString scoreLine = QStringLiteral("骨重 %1 = 年 %2 + 月 %3 + 日 %4 + 时 %5")
-                            .arg(words(Score(weights)), words(weights[wkYear]), words(weights[wkMonth]),
-                                 words(weights[wkDay]), words(weights[wkHour]));
-    if (CountsAsAnotherYear(reading)) {
-        scoreLine += QLatin1Char('\n') + FromUtf8(YearWords(reading));
-    }
-    Label5->setToolTip(scoreLine);
+    Label5->setToolTip(FromUtf8(ScoreLine(reading)));
 
     reading_ = reading;
     copyCardAction_->setEnabled(true);
@@ -329,7 +320,7 @@ void TForm1::CopyCardPicture() {
         return;
     }
     CopyCard(ShownCard());
-    Announce(this, QStringLiteral("图片已复制"));
+    Announce(this, FromUtf8(words::kCopied));
 }
 
 void TForm1::SaveCardPicture() {
@@ -337,7 +328,7 @@ void TForm1::SaveCardPicture() {
         return;
     }
     if (const auto path = SaveCardAs(this, ShownCard())) {
-        AnnounceOnReturn(this, QStringLiteral("图片已保存为 %1").arg(QFileInfo(*path).fileName()));
+        AnnounceOnReturn(this, FromUtf8(Say(words::kSavedAs, {ToUtf8(QFileInfo(*path).fileName())})));
     }
 }
 
@@ -357,7 +348,7 @@ bool TForm1::UpdateHourHint() {
     if (!row) {
         return false;
     }
-    Combotime->setToolTip(QStringLiteral("时间为") + FromUtf8(PeriodSpan(*row)));
+    Combotime->setToolTip(FromUtf8(HourHint(*row)));
     return true;
 }
 

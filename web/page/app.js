@@ -5,8 +5,8 @@
 
   const $ = (id) => document.getElementById(id);
   const pickers = [$('year'), $('month'), $('day'), $('hour')];
-  const weightNames = ['年', '月', '日', '时'];
   let core = null;
+  let lists = null;  // the core's lists, and the lines the page shows around them
   let card = null;  // the core's card of the verse shown
   let filled = null;  // the Gregorian birth that last filled the pickers, as it was given
 
@@ -60,10 +60,10 @@
   }
 
   function showHourSpan() {
-    const span = $('hour').value ? core.span($('hour').value) : null;
-    $('hour-span').textContent = span ? '时间为' + span : '';
-    if (span) {
-      announce($('hour-span').textContent);
+    const hint = $('hour').value ? core.hourHint($('hour').value) : null;
+    $('hour-span').textContent = hint || '';
+    if (hint) {
+      announce(hint);
     }
   }
 
@@ -98,11 +98,11 @@
       line.textContent = phrase;
       return line;
     }));
-    $('bone-weight').textContent = '骨重 ' + reading.scoreWords;
+    $('bone-weight').textContent = reading.boneWeight;
     $('weights').replaceChildren(...reading.weightWords.map((words, i) => {
       const item = document.createElement('div');
       const name = document.createElement('dt');
-      name.textContent = weightNames[i];
+      name.textContent = lists.weightHeads[i];
       const value = document.createElement('dd');
       value.textContent = words;
       item.append(name, value);
@@ -141,15 +141,15 @@
     link.click();
     link.remove();
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-    announce('图片已保存为 ' + link.download);
+    announce(card.said.saved);
   }
 
   async function copyCard() {
     try {
       await navigator.clipboard.write([new ClipboardItem({ 'image/png': cardBlob() })]);
-      announce('图片已复制');
+      announce(card.said.copied);
     } catch (error) {
-      announce('这个浏览器不让复制图片，请用“保存图片”。');
+      announce(card.said.copyRefused);
     }
   }
 
@@ -210,7 +210,11 @@
     offerCardActions();
 
     core = await OrvanelCore.load(OrvanelCore.bytesOfBase64(self.OrvanelWasm));
-    fillPickers(core.lists());
+    lists = core.lists();
+    fillPickers(lists);
+    $('next-day-line').textContent = lists.birthForm.nextDay;
+    $('standard-time-line').textContent = lists.birthForm.standardTime;
+    $('birth-rules').textContent = lists.birthForm.rules;
     $('conversion').textContent = birthAnswer().text;
     document.documentElement.dataset.ready = 'true';
     performance.mark('orvanel-ready');

@@ -41,7 +41,7 @@
     // The answers as the module wrote them, for tests that compare bytes.
     const text = {
       lists: () => answer(exports.orvanel_lists()),
-      span: (name) => answer(exports.orvanel_span(...put([name]))),
+      hourHint: (name) => answer(exports.orvanel_hour_hint(...put([name]))),
       read: (texts) => answer(exports.orvanel_read(...put(texts))),
       birth: (date, time, nextDay, standardTime) =>
         answer(exports.orvanel_birth(...put([date, time]), nextDay ? 1 : 0, standardTime ? 1 : 0)),
@@ -58,7 +58,7 @@
     return {
       text,
       lists: () => JSON.parse(text.lists()),
-      span: (name) => JSON.parse(text.span(name)),
+      hourHint: (name) => JSON.parse(text.hourHint(name)),
       read: (texts) => JSON.parse(text.read(texts)),
       birth: (date, time, nextDay, standardTime) => JSON.parse(text.birth(date, time, nextDay, standardTime)),
       card: (texts, birth) => JSON.parse(text.card(texts, birth)),

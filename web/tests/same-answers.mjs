@@ -31,7 +31,7 @@ const odd = ['', ' ', '\u3000', '\u00a0', '\t1987\t', ' 1987 ', '１９８７', 
 function* cases() {
   yield ['lists'];
   for (const name of [...lists.hour, ...odd]) {
-    yield ['span', name];
+    yield ['hint', name];
   }
   for (const year of [...lists.year, ...lists.otherYears]) {
     const months = lists.year.includes(year) ? lists.month : [lists.month[0]];
@@ -119,7 +119,7 @@ function* cases() {
 function ask(request) {
   switch (request[0]) {
     case 'lists': return core.text.lists();
-    case 'span': return core.text.span(request[1]);
+    case 'hint': return core.text.hourHint(request[1]);
     case 'read': return core.text.read(request.slice(1));
     case 'birth': return core.text.birth(request[1], request[2], request[3] === '1', request[4] === '1');
     case 'card': {

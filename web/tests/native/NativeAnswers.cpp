@@ -69,8 +69,8 @@ int main() {
         std::uint32_t length = 0;
         if (fields[0] == "lists") {
             length = orvanel_lists();
-        } else if (fields[0] == "span" && texts.size() == 1) {
-            length = orvanel_span(Put(texts)[0]);
+        } else if (fields[0] == "hint" && texts.size() == 1) {
+            length = orvanel_hour_hint(Put(texts)[0]);
         } else if (fields[0] == "read" && texts.size() == 4) {
             const auto l = Put(texts);
             length = orvanel_read(l[0], l[1], l[2], l[3]);
