@@ -27,6 +27,7 @@ struct TCardMeasures {
     int noteFace = 26;
     int weightFace = 52;
     int verseFace = 80;
+    int smallestVerse = 56;  // with a birth's every note and a long explanation
     int signatureFace = 24;
     int smallestFace = 18;  // a text too long for its place shrinks to this, then is cut
     int partGap = 44;       // between the title, the entries, the rule, the bone weight, the verse
@@ -35,6 +36,10 @@ struct TCardMeasures {
     int cellInset = 16;     // what an entry leaves free of its column
     int ruleHalf = 80;      // half the rule's length
     int verseLeading = 12;  // between the verse's lines, past the face's height
+    int explanationFace = 30;
+    int smallestExplanation = 24;  // set smaller down to this to keep to its lines
+    int explanationLines = 3;
+    int explanationGap = 28;       // between the verse and its explanation
     int signatureRoom = 40; // kept free above the signature
 };
 constexpr TCardMeasures kMeasure;
@@ -65,15 +70,54 @@ int PhraseWidth(std::string_view phrase, int size) {
     return (characters - 1) * size;
 }
 
+// The characters of a text, each as its UTF-8 bytes.
+std::vector<std::string_view> Characters(std::string_view text) {
+    std::vector<std::string_view> characters;
+    while (!text.empty()) {
+        const std::size_t length = std::max<std::size_t>(FrontCharacter(text).length, 1);
+        characters.push_back(text.substr(0, length));
+        text.remove_prefix(length);
+    }
+    return characters;
+}
+
+// What may not begin a line: it stays at the end of the one before.
+bool ClosesALine(std::string_view character) {
+    constexpr std::array<std::string_view, 12> kClosing{"，", "。", "；", "：", "、", "！",
+                                                        "？", "）", "”", "’", "」", "』"};
+    return std::find(kClosing.begin(), kClosing.end(), character) != kClosing.end();
+}
+
+// Prose broken into `lines` lines of about the same length, between
+// characters as Chinese is, never with a punctuation mark at a line's start.
+std::vector<std::string> BrokenInto(std::string_view text, std::size_t lines) {
+    const std::vector<std::string_view> characters = Characters(text);
+    const std::size_t per = (characters.size() + lines - 1) / lines;
+    std::vector<std::string> broken;
+    std::string line;
+    std::size_t onLine = 0;
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        if (onLine >= per && !ClosesALine(characters[i])) {
+            broken.push_back(std::move(line));
+            line.clear();
+            onLine = 0;
+        }
+        line += characters[i];
+        ++onLine;
+    }
+    broken.push_back(std::move(line));
+    return broken;
+}
+
 std::string FileName(const std::array<std::string, 4>& names) {
     return Say(words::kFileName, {names[0], names[1], names[2], names[3]});
 }
 
-}  // namespace
-
-TCard MakeCard(const TEntryReading& reading, const TBirthWording* birth) {
+// Lays the card's block out from the top, the verse and its explanation in
+// the sizes given; gives the block's height.
+int LayOut(TCard& card, const TEntryReading& reading, const TBirthWording* birth, int verseFace,
+           int explanationFace) {
     const TCardMeasures& m = kMeasure;
-    TCard card{m.width, m.height, kPaper, kRule, m.smallestFace, {}, {}, {}, FileName(reading.names)};
     const int left = m.margin;
     const int width = m.width - 2 * m.margin;
     int y = 0;
@@ -140,27 +184,77 @@ TCard MakeCard(const TEntryReading& reading, const TBirthWording* birth) {
     // One phrase a line, the lines' first characters in one column.
     int body = 0;
     for (const std::string_view phrase : reading.phrases) {
-        body = std::max(body, PhraseWidth(phrase, m.verseFace));
+        body = std::max(body, PhraseWidth(phrase, verseFace));
     }
     const int verseLeft = std::max(left, (m.width - body) / 2);
-    const int pitch = LineHeight(m.verseFace) + m.verseLeading;
+    const int pitch = LineHeight(verseFace) + m.verseLeading;
     for (const std::string_view phrase : reading.phrases) {
-        add(TCardRole::Phrase, std::string(phrase), {verseLeft, y, left + width - verseLeft, pitch}, m.verseFace,
+        add(TCardRole::Phrase, std::string(phrase), {verseLeft, y, left + width - verseLeft, pitch}, verseFace,
             false, kInk, TCardFace::Serif, TCardAlign::Left);
     }
 
-    // The block stands in the middle of the card, above the signature.
+    // The verse in plain words under it, on as few lines as the width holds,
+    // set smaller rather than run past its lines; a full-width mark closing
+    // a line may hang one em past the others, as the verse's commas do.
+    y += m.explanationGap;
+    const std::size_t characters = Characters(reading.explanation).size();
+    int size = explanationFace;
+    const auto linesAt = [&](int face) {
+        const std::size_t perLine = static_cast<std::size_t>(width / face - 1);
+        return (characters + perLine - 1) / perLine;
+    };
+    while (linesAt(size) > static_cast<std::size_t>(m.explanationLines) && size > m.smallestExplanation) {
+        size -= 2;
+    }
+    for (std::string& text : BrokenInto(reading.explanation, linesAt(size))) {
+        add(TCardRole::Explanation, std::move(text), {left, y, width, LineHeight(size)}, size, false, kInk);
+    }
+
+    return y;
+}
+
+}  // namespace
+
+TCard MakeCard(const TEntryReading& reading, const TBirthWording* birth) {
+    const TCardMeasures& m = kMeasure;
+    TCard card{m.width, m.height, kPaper, kRule, m.smallestFace, {}, {}, {}, FileName(reading.names)};
+    const int left = m.margin;
+    const int width = m.width - 2 * m.margin;
     const int signatureHeight = LineHeight(m.signatureFace);
     const int room = m.height - 2 * m.margin - signatureHeight - m.signatureRoom;
-    const int shift = m.margin + std::max(0, (room - y) / 2);
+
+    // A block too tall for the card, with a birth's every note, sets the
+    // verse smaller first, then its explanation, each down to its floor.
+    int verseFace = m.verseFace;
+    int explanationFace = m.explanationFace;
+    int height = 0;
+    while (true) {
+        card.texts.clear();
+        card.rules.clear();
+        height = LayOut(card, reading, birth, verseFace, explanationFace);
+        if (height <= room) {
+            break;
+        }
+        if (verseFace > m.smallestVerse) {
+            verseFace -= 4;
+        } else if (explanationFace > m.smallestExplanation) {
+            explanationFace -= 2;
+        } else {
+            break;
+        }
+    }
+
+    // The block stands in the middle of the card, above the signature.
+    const int shift = m.margin + std::max(0, (room - height) / 2);
     for (TCardText& text : card.texts) {
         text.box.y += shift;
     }
     for (TCardRule& rule : card.rules) {
         rule.y += shift;
     }
-    add(TCardRole::Signature, std::string(words::kSignature), {left, m.height - m.margin - signatureHeight, width, signatureHeight},
-        m.signatureFace, false, kMuted);
+    card.texts.push_back({TCardRole::Signature, std::string(words::kSignature),
+                          {left, m.height - m.margin - signatureHeight, width, signatureHeight}, m.signatureFace, false,
+                          TCardFace::Sans, kMuted, TCardAlign::Center, 0});
 
     const TCardBox frame{m.frameInset, m.frameInset, m.width - 2 * m.frameInset, m.height - 2 * m.frameInset};
     card.frames.push_back({frame, 3});

@@ -23,7 +23,7 @@ struct TCardBox {
     friend bool operator==(const TCardBox&, const TCardBox&) = default;
 };
 
-enum class TCardRole { Title, EntryLabel, Entry, EntryWeight, Gregorian, Note, Weight, Phrase, Signature };
+enum class TCardRole { Title, EntryLabel, Entry, EntryWeight, Gregorian, Note, Weight, Phrase, Explanation, Signature };
 enum class TCardFace { Sans, Serif };
 enum class TCardAlign { Center, Left };
 

@@ -133,7 +133,24 @@ static_assert(Extreme(YearTable, column::Weight, true) + Extreme(MonthTable, col
                   Extreme(HourTable, column::HourWeight, true) ==
               71);
 
+// One explanation for every verse: plain prose of 36 to 84 characters,
+// ending in a full stop, never the verse itself.
+constexpr bool ExplanationsAreWellFormed() {
+    for (std::size_t row = 0; row < ExplanationTable.size(); ++row) {
+        const std::string_view text = ExplanationTable[row][column::Explanation];
+        const std::size_t characters = CharacterCount(text);
+        if (ExplanationTable[row][column::Score] != VerseTable[row][column::Score] ||
+            text == VerseTable[row][column::Verse] || characters < 36 || characters > 84 ||
+            !text.ends_with("。") || text.find_first_of("\t\n") != std::string_view::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
 static_assert(VersesAreWellFormed());
+static_assert(ExplanationTable.size() == VerseTable.size());
+static_assert(ExplanationsAreWellFormed());
 static_assert(SpansAreWellFormed());
 
 }  // namespace

@@ -109,6 +109,7 @@ TReadingAnswer ReadEntries(const std::array<std::string_view, 4>& texts) {
     // The verse table covers every score four entries can give (ConstUnits.cpp).
     reading.verse = *FindVerse(reading.score);
     reading.phrases = VersePhrases(reading.verse);
+    reading.explanation = *FindExplanation(reading.score);
     return reading;
 }
 
@@ -132,6 +133,14 @@ std::string ScoreLine(const TEntryReading& reading) {
         line += '\n' + YearWords(reading);
     }
     return line;
+}
+
+std::string VerseTooltip(const TEntryReading& reading) {
+    return Say(words::kVerseTooltip, {ScoreLine(reading), reading.explanation});
+}
+
+std::string SpokenReading(const TEntryReading& reading) {
+    return Say(words::kSpokenReading, {reading.verse, reading.explanation});
 }
 
 std::string BoneWeightLine(int score) {

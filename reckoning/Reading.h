@@ -41,6 +41,7 @@ struct TEntryReading {
     int score;
     std::string_view verse;
     std::array<std::string_view, 4> phrases;  // the verse's, each with the comma after it
+    std::string_view explanation;             // the verse in plain modern Chinese
     // The lunar year counted, as typed: outside the list's years it counts
     // as the list's year at the same place in the cycle (YearCycle.h).
     int year;
@@ -60,6 +61,12 @@ using TReadingAnswer = std::variant<TEntryReading, TEntryRefusal>;
 // How the score was made: "骨重 三两三钱 = 年 六钱 + 月 …", and on a line of
 // its own the year's words where it counts as another year.
 [[nodiscard]] std::string ScoreLine(const TEntryReading& reading);
+
+// What the verse's tooltip says: the score line, then the explanation.
+[[nodiscard]] std::string VerseTooltip(const TEntryReading& reading);
+
+// What a screen reader is told of a reading: the verse, then its explanation.
+[[nodiscard]] std::string SpokenReading(const TEntryReading& reading);
 
 // "骨重 三两三钱".
 [[nodiscard]] std::string BoneWeightLine(int score);

@@ -22,13 +22,28 @@ TWeights WeighEntries(const std::array<std::string_view, 4>& texts) noexcept {
             GetWeight(texts[wkDay], wkDay), GetWeight(texts[wkHour], wkHour)};
 }
 
-std::optional<std::string_view> FindVerse(int score) noexcept {
-    // Scores rise by one from 21 (checked with the table), so the row is S - 21.
+namespace {
+
+// Scores rise by one from 21 in both tables (checked with them), so the row
+// is S - 21.
+std::optional<std::size_t> ScoreRow(int score) noexcept {
     const long long row = static_cast<long long>(score) - NumberValue(VerseTable.front()[column::Score]);
     if (row < 0 || row >= static_cast<long long>(VerseTable.size())) {
         return std::nullopt;
     }
-    return VerseTable[static_cast<std::size_t>(row)][column::Verse];
+    return static_cast<std::size_t>(row);
+}
+
+}  // namespace
+
+std::optional<std::string_view> FindVerse(int score) noexcept {
+    const auto row = ScoreRow(score);
+    return row ? std::optional(VerseTable[*row][column::Verse]) : std::nullopt;
+}
+
+std::optional<std::string_view> FindExplanation(int score) noexcept {
+    const auto row = ScoreRow(score);
+    return row ? std::optional(ExplanationTable[*row][column::Explanation]) : std::nullopt;
 }
 
 std::string WeightWords(int qian) {

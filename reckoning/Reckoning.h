@@ -99,6 +99,10 @@ using TWeights = std::array<int, 4>;
 // The verse for `score`, or nothing for a score outside 21..72.
 [[nodiscard]] std::optional<std::string_view> FindVerse(int score) noexcept;
 
+// The verse for `score` in plain modern Chinese, or nothing for a score
+// outside 21..72.
+[[nodiscard]] std::optional<std::string_view> FindExplanation(int score) noexcept;
+
 // The verse's four phrases, each with the comma or stop after it: every
 // verse of the table is four phrases of seven characters (ConstUnits.cpp).
 [[nodiscard]] constexpr std::array<std::string_view, 4> VersePhrases(std::string_view verse) noexcept {

@@ -25,6 +25,10 @@ inline constexpr std::string_view kYearWords = "{} {}年";
 inline constexpr std::string_view kCountsAs = "，按 {} 年计";
 inline constexpr std::string_view kScoreLine = "骨重 {} = 年 {} + 月 {} + 日 {} + 时 {}";
 inline constexpr std::string_view kBoneWeight = "骨重 {}";
+inline constexpr std::string_view kVerseTooltip = "{}\n{}";
+inline constexpr std::string_view kSpokenReading = "{}。白话：{}";
+// Heads the verse's plain explanation where it stands under the verse.
+inline constexpr std::string_view kExplanationHead = "白话";
 inline constexpr std::string_view kHourHint = "时间为{}";
 // The four weights' heads, in list order.
 inline constexpr std::string_view kWeightHeads[] = {"年", "月", "日", "时"};

@@ -199,6 +199,7 @@ ORVANEL_EXPORT("orvanel_lists") std::uint32_t orvanel_lists() {
         }
     }
     json.Close(']');
+    json.Key("explanationHead").Text(words::kExplanationHead);
     json.Key("weightHeads").Array(words::kWeightHeads, [](TJson& j, std::string_view head) { j.Text(head); });
     json.Key("birthForm").Open('{');
     json.Key("nextDay").Text(words::kNextDayChoice);
@@ -246,6 +247,8 @@ std::uint32_t orvanel_read(std::uint32_t year, std::uint32_t month, std::uint32_
         json.Key("boneWeight").Text(BoneWeightLine(reading.score));
         json.Key("verse").Text(reading.verse);
         json.Key("phrases").Array(reading.phrases, [](TJson& j, std::string_view phrase) { j.Text(phrase); });
+        json.Key("explanation").Text(reading.explanation);
+        json.Key("spoken").Text(SpokenReading(reading));
         json.Key("year").Number(reading.year);
         json.Key("countsAs");
         if (reading.countsAs) {
@@ -324,6 +327,8 @@ const char* RoleName(TCardRole role) {
             return "weight";
         case TCardRole::Phrase:
             return "phrase";
+        case TCardRole::Explanation:
+            return "explanation";
         case TCardRole::Signature:
             break;
     }

@@ -15,7 +15,8 @@ char* orvanel_input(std::uint32_t size);
 const char* orvanel_output();
 
 // {"year","month","day","hour": the lists' entries, "otherYears": the other
-// years of the calendar the year list takes typed, "weightHeads": the four
+// years of the calendar the year list takes typed, "explanationHead": what
+// heads a verse's plain explanation, "weightHeads": the four
 // weights' heads, "birthForm": {nextDay, standardTime, rules}, the birth
 // form's lines}
 std::uint32_t orvanel_lists();
@@ -23,7 +24,8 @@ std::uint32_t orvanel_lists();
 // ("时间为9：00--11：00"), or null.
 std::uint32_t orvanel_hour_hint(std::uint32_t length);
 // {"reading": {rows, names, weights, weightWords, score, scoreWords,
-// boneWeight, verse, phrases, year, countsAs, stemBranch}} or
+// boneWeight, verse, phrases, explanation, spoken, year, countsAs,
+// stemBranch}} or
 // {"refusal": {list, reason, held, text}}
 std::uint32_t orvanel_read(std::uint32_t year, std::uint32_t month, std::uint32_t day, std::uint32_t hour);
 // {settled, line, notes, text, standardTimeMatters, entries, gregorian}

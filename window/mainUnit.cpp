@@ -262,7 +262,10 @@ void TForm1::ShowVerse(const TEntryReading& reading) {
     // announced, as the answer to the key or click on 计  算.
     Label5->setAccessibleName(verse);
     Announce(this, verse);
-    Label5->setToolTip(FromUtf8(ScoreLine(reading)));
+    Label5->setToolTip(FromUtf8(VerseTooltip(reading)));
+    // Read on request, as a screen reader reads a description: the verse in
+    // plain words.
+    Label5->setAccessibleDescription(FromUtf8(reading.explanation));
 
     reading_ = reading;
     copyCardAction_->setEnabled(true);

@@ -2,6 +2,7 @@
 #include "BirthWording.h"
 #include "Card.h"
 #include "Reading.h"
+#include "Reckoning.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,12 @@ TEST(Card, BirthLinesOnlyWhileTheListsHoldWhatItGave) {
     EXPECT_TRUE(TextsOf(MakeCard(Read({"1988", "六月", "初二", "已时"}), &refused), TCardRole::Gregorian).empty());
 }
 
+std::size_t Characters(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+    }));
+}
+
 bool Inside(const TCardBox& outer, const TCardBox& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
            inner.y + inner.height <= outer.y + outer.height;
@@ -100,12 +107,14 @@ TEST_P(CardLayoutTest, EveryTextInsideTheFrameAndClearOfTheOthers) {
     reading.score = GetParam();
     reading.verse = *FindVerse(reading.score);
     reading.phrases = VersePhrases(reading.verse);
+    reading.explanation = *FindExplanation(reading.score);
     for (const bool withBirth : {false, true}) {
         reading.names = withBirth ? *birth.entries : reading.names;
         const TCard card = MakeCard(reading, withBirth ? &birth : nullptr);
         ASSERT_EQ(card.frames.size(), 2U);
         const TCardBox inner = card.frames[1].box;
         std::string verse;
+        std::string explanation;
         for (std::size_t i = 0; i < card.texts.size(); ++i) {
             const TCardText& text = card.texts[i];
             EXPECT_TRUE(Inside(inner, text.box)) << text.text;
@@ -116,9 +125,25 @@ TEST_P(CardLayoutTest, EveryTextInsideTheFrameAndClearOfTheOthers) {
                 verse += text.text;
                 // Seven ideographs of one em each, the comma hanging past them.
                 EXPECT_GE(text.box.width, 8 * text.size) << text.text;
+                // The design's size while a birth's lines leave it room.
+                if (!withBirth) {
+                    EXPECT_EQ(text.size, 80);
+                }
+            }
+            if (text.role == TCardRole::Explanation) {
+                explanation += text.text;
+                // Whole characters of one em each, a closing mark hanging
+                // past the others; no line starts with one.
+                const std::size_t characters = Characters(text.text);
+                EXPECT_LE(static_cast<int>(characters - 1) * text.size, text.box.width) << text.text;
+                EXPECT_FALSE(text.text.starts_with("，") || text.text.starts_with("。") ||
+                             text.text.starts_with("；") || text.text.starts_with("、"))
+                    << text.text;
+                EXPECT_GE(text.size, 24);
             }
         }
         EXPECT_EQ(verse, reading.verse);
+        EXPECT_EQ(explanation, reading.explanation);
         EXPECT_EQ(TextsOf(card, TCardRole::Note).size(), withBirth ? 3U : 0U);
         for (const TCardRule& rule : card.rules) {
             EXPECT_TRUE(Inside(inner, {rule.x1, rule.y, rule.x2 - rule.x1, 1}));

@@ -266,5 +266,21 @@ TEST(ReadEntriesAgrees, WithGetWeightAndFindVerseForEveryEntry) {
     }
 }
 
+// The verse comes with its plain explanation, in the tooltip under the
+// score line and spoken after the verse.
+TEST(ReadEntries, CarriesTheVerseInPlainWords) {
+    const TReadingAnswer answer = ReadEntries({"1987", "六月", "初二", "已时"});
+    ASSERT_TRUE(std::holds_alternative<TEntryReading>(answer));
+    const auto& reading = std::get<TEntryReading>(answer);
+    EXPECT_EQ(reading.score, 49);
+    EXPECT_EQ(reading.explanation, ExplanationTable[49 - 21][column::Explanation]);
+    EXPECT_EQ(VerseTooltip(reading), ScoreLine(reading) + "\n" + std::string(reading.explanation));
+    EXPECT_EQ(SpokenReading(reading),
+              std::string(reading.verse) + "。白话：" + std::string(reading.explanation));
+    EXPECT_FALSE(FindExplanation(20));
+    EXPECT_FALSE(FindExplanation(73));
+    EXPECT_EQ(FindExplanation(72), ExplanationTable.back()[column::Explanation]);
+}
+
 }  // namespace
 }  // namespace orvanel

@@ -109,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Built("MonthTable", MonthTable, {"Name", "Weight"}),
                     Built("DayTable", DayTable, {"Name", "Weight"}),
                     Built("HourTable", HourTable, {"Name", "Span", "Weight"}),
-                    Built("VerseTable", VerseTable, {"Score", "Verse"})),
+                    Built("VerseTable", VerseTable, {"Score", "Verse"}),
+                    Built("ExplanationTable", ExplanationTable, {"Score", "Explanation"})),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -98,6 +98,7 @@
       line.textContent = phrase;
       return line;
     }));
+    $('explanation').textContent = reading.explanation;
     $('bone-weight').textContent = reading.boneWeight;
     $('weights').replaceChildren(...reading.weightWords.map((words, i) => {
       const item = document.createElement('div');
@@ -108,7 +109,7 @@
       item.append(name, value);
       return item;
     }));
-    announce(reading.verse);
+    announce(reading.spoken);
 
     // The core puts the birth on the card while the entries are the four it gave.
     card = core.card(reading.names, filled);
@@ -215,6 +216,7 @@
     $('next-day-line').textContent = lists.birthForm.nextDay;
     $('standard-time-line').textContent = lists.birthForm.standardTime;
     $('birth-rules').textContent = lists.birthForm.rules;
+    $('explanation-head').textContent = lists.explanationHead;
     $('conversion').textContent = birthAnswer().text;
     document.documentElement.dataset.ready = 'true';
     performance.mark('orvanel-ready');

@@ -17,6 +17,9 @@ mkdirSync(screens, { recursive: true });
 // The design's verse for a score of 49, and the desktop's lines for the
 // Gregorian birth and its refusals.
 const verse49 = '此命推来福不轻，自立自成显门庭，从来富贵人亲近，使婢差奴过一生';
+const plain49 = '推算此命福分不小，靠自己独立成家立业，使家门光彩；一向与富贵的人亲近，一辈子有婢女仆人供自己使唤。';
+// The verse, then its plain explanation, as the live region speaks them.
+const spoken49 = `${verse49}。白话：${plain49}`;
 const summerBirth = '农历：1988年 六月 初二 已时\n夏令时：钟表 11:30 即标准时间 10:30';
 const outsideCalendar = '只能换算公历 1900-01-31 至 2101-01-28（农历 1900 至 2100 年）的日期。';
 const emptyWarning = '请选择所有的条件！';
@@ -63,7 +66,7 @@ async function noViolations(page) {
   expect(violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`)).toEqual([]);
 }
 
-test('pick and calculate: the verse one phrase a line, the bone weight and the four weights', async ({ page, base }) => {
+test('pick and calculate: the verse one phrase a line, in plain words, the bone weight and the four weights', async ({ page, base }) => {
   await open(page, base);
   await noViolations(page);
   await pickAll(page, ['1987', '六月', '初二', '已时']);
@@ -71,9 +74,12 @@ test('pick and calculate: the verse one phrase a line, the bone weight and the f
   await page.getByRole('button', { name: '计 算' }).tap();
 
   await expect(page.locator('#verse > span')).toHaveText(['此命推来福不轻，', '自立自成显门庭，', '从来富贵人亲近，', '使婢差奴过一生']);
+  // Under the verse, headed 白话, the verse in plain words.
+  await expect(page.getByRole('heading', { name: '白话' })).toBeVisible();
+  await expect(page.locator('#explanation')).toHaveText(plain49);
   await expect(page.locator('#bone-weight')).toHaveText('骨重 四两九钱');
   await expect(page.locator('#weights dd')).toHaveText(['七钱', '一两六钱', '一两', '一两六钱']);
-  await expect(page.getByRole('status')).toHaveText(verse49);
+  await expect(page.getByRole('status')).toHaveText(spoken49);
   await noViolations(page);
   await page.screenshot({ path: path.join(screens, 'reading.png'), fullPage: true });
 });
@@ -93,7 +99,7 @@ test('by keyboard alone: Tab through the pickers, choose with the keys, Enter on
   await page.keyboard.press('Tab');
   await expect(page.getByRole('button', { name: '计 算' })).toBeFocused();
   await page.keyboard.press('Enter');
-  await expect(page.getByRole('status')).toHaveText(verse49);
+  await expect(page.getByRole('status')).toHaveText(spoken49);
 });
 
 test('an entry left empty is refused with the desktop\'s warning, and the focus goes to it', async ({ page, base }) => {
@@ -208,7 +214,7 @@ test.describe('opened from a file', () => {
     await open(page, base + 'index.html');
     await pickAll(page, ['1987', '六月', '初二', '已时']);
     await page.getByRole('button', { name: '计 算' }).tap();
-    await expect(page.getByRole('status')).toHaveText(verse49);
+    await expect(page.getByRole('status')).toHaveText(spoken49);
     await page.getByText('只知道公历生日？').tap();
     await page.getByLabel('公历日期').fill('1988-07-15');
     await page.getByLabel('出生时间').fill('11:30');

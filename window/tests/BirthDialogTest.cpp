@@ -595,22 +595,28 @@ void BirthDialogTest::lunarListsPointToTheDialog() {
 
 void BirthDialogTest::resultTooltipExplainsTheScore() {
     QCOMPARE(form_->Label5->toolTip(), QString());
+    // The score line, and under it the verse in plain words.
+    const auto scoreLines = [this] { return form_->Label5->toolTip().section(QLatin1Char('\n'), 0, -2); };
+    const auto lastLine = [this] { return form_->Label5->toolTip().section(QLatin1Char('\n'), -1); };
     FillLists(*form_, {"1941", "正月", "初一", "子时"});
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    QCOMPARE(form_->Label5->toolTip(), QStringLiteral("骨重 三两三钱 = 年 六钱 + 月 六钱 + 日 五钱 + 时 一两六钱"));
+    QCOMPARE(scoreLines(), QStringLiteral("骨重 三两三钱 = 年 六钱 + 月 六钱 + 日 五钱 + 时 一两六钱"));
+    QCOMPARE(lastLine(), FromUtf8(*FindExplanation(33)));
     // The verse stays exactly the table's.
     QCOMPARE(form_->Label5->text(),
              QStringLiteral("早年做事事难成，百计徒劳枉费心，半世自如流水去，后来运到始得金"));
 
     FillLists(*form_, {"1944", "五月", "初一", "丑时"});
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    QCOMPARE(form_->Label5->toolTip(), QStringLiteral("骨重 二两一钱 = 年 五钱 + 月 五钱 + 日 五钱 + 时 六钱"));
+    QCOMPARE(scoreLines(), QStringLiteral("骨重 二两一钱 = 年 五钱 + 月 五钱 + 日 五钱 + 时 六钱"));
+    QCOMPARE(lastLine(), FromUtf8(*FindExplanation(21)));
 
     // A year beyond the list: what it counts as, on a line of its own.
     FillLists(*form_, {"2004", "五月", "初一", "丑时"});
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    QCOMPARE(form_->Label5->toolTip(), QStringLiteral("骨重 二两一钱 = 年 五钱 + 月 五钱 + 日 五钱 + 时 六钱\n"
-                                                      "2004 甲申年，按 1944 年计"));
+    QCOMPARE(scoreLines(), QStringLiteral("骨重 二两一钱 = 年 五钱 + 月 五钱 + 日 五钱 + 时 六钱\n"
+                                          "2004 甲申年，按 1944 年计"));
+    QCOMPARE(lastLine(), FromUtf8(*FindExplanation(21)));
 
     // An entry that is not the list's is refused: line and explanation both stay.
     bool warned = false;
@@ -621,8 +627,9 @@ void BirthDialogTest::resultTooltipExplainsTheScore() {
     FillLists(*form_, {"2101", "正月", "初一", "子时"});
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     QTRY_VERIFY(warned);
-    QCOMPARE(form_->Label5->toolTip(), QStringLiteral("骨重 二两一钱 = 年 五钱 + 月 五钱 + 日 五钱 + 时 六钱\n"
-                                                      "2004 甲申年，按 1944 年计"));
+    QCOMPARE(scoreLines(), QStringLiteral("骨重 二两一钱 = 年 五钱 + 月 五钱 + 日 五钱 + 时 六钱\n"
+                                          "2004 甲申年，按 1944 年计"));
+    QCOMPARE(lastLine(), FromUtf8(*FindExplanation(21)));
 }
 
 void BirthDialogTest::verseCanBeCopied() {

@@ -548,7 +548,9 @@ void MainWindowTest::yearBeyondTheListCountsByTheCycle() {
     QCOMPARE(form_->ComboYear->currentText(), shown);
     QCOMPARE(form_->Label5->text(), VerseOf({countsAs, "正月", "初一", "子时"}));
     QVERIFY(!form_->Label5->text().isEmpty());
-    QVERIFY2(form_->Label5->toolTip().endsWith(QLatin1Char('\n') + words), qPrintable(form_->Label5->toolTip()));
+    // Under the score line the year's words, then the verse in plain words.
+    QVERIFY2(form_->Label5->toolTip().contains(QLatin1Char('\n') + words + QLatin1Char('\n')),
+             qPrintable(form_->Label5->toolTip()));
     QCOMPARE(ItemsOf(form_->ComboYear), NamesOf(YearTable));
     // The year's tooltip says that such years can be typed.
     QVERIFY(form_->ComboYear->toolTip().contains(QStringLiteral("1900—2100 年也可直接填写")));
@@ -559,7 +561,7 @@ void MainWindowTest::yearBeyondTheListCountsByTheCycle() {
     QTest::keyClick(form_->windowHandle(), Qt::Key_Space);
     QCoreApplication::processEvents();
     QCOMPARE(form_->Label5->text(), VerseOf({countsAs, "正月", "初一", "子时"}));
-    QVERIFY(!form_->Label5->toolTip().contains(QLatin1Char('\n')));
+    QCOMPARE(form_->Label5->toolTip().count(QLatin1Char('\n')), 1);
 }
 
 void MainWindowTest::enterInAListAddsNothingAndDoesNotCalculate_data() {
@@ -801,6 +803,14 @@ void MainWindowTest::resultLineSpeaksTheVerse() {
     FillLists(*form_, {"1944", "五月", "初一", "丑时"});
     ClickButton1();
     QCOMPARE(accessible->text(QAccessible::Name), kVerse21);
+    // The verse in plain words is its description, read on request, and the
+    // tooltip's last line, under the score line.
+    const QString plain = QStringLiteral(
+        "此命被称作大凶：寿命短促，难有正常的结局；一生灾难一件接一件，祸事常常临头，处处受困于逆境，到老都困苦，"
+        "做事难成。");
+    QCOMPARE(accessible->text(QAccessible::Description), plain);
+    QCOMPARE(form_->Label5->toolTip(),
+             QStringLiteral("骨重 二两一钱 = 年 五钱 + 月 五钱 + 日 五钱 + 时 六钱\n") + plain);
 }
 
 void MainWindowTest::calculateIsAnnounced_data() {

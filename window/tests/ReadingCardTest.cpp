@@ -82,6 +82,7 @@ TCardCase CaseOfScore(int score, bool withBirth = false) {
     c.reading.score = score;
     c.reading.verse = FindVerse(score).value_or("");
     c.reading.phrases = VersePhrases(c.reading.verse);
+    c.reading.explanation = FindExplanation(score).value_or("");
     return c;
 }
 
