@@ -10,6 +10,7 @@
 // (window/tests/speech/steps.txt), so that where the platforms differ, a check
 // here fails.
 
+#include "BirthDialog.h"
 #include "Drive.h"
 #include "Listening.h"
 #include "Toolkit.h"
