@@ -1,6 +1,7 @@
 #include "BirthWording.h"
 
 #include "ConstUnits.h"
+#include "Reading.h"
 #include "Reckoning.h"
 #include "Words.h"
 #include "WrittenText.h"
@@ -13,6 +14,15 @@ namespace {
 // Without printf: the web build's module then needs no system calls at all.
 std::string Clock(TClockTime time) {
     return DecimalText(time.hour) + (time.minute < 10 ? ":0" : ":") + DecimalText(time.minute);
+}
+
+// The table's own first and last day, odd as they look: the lunar years it
+// holds begin and end there.
+std::string OutsideCalendarLine() {
+    const TCalendarDays calendar = CalendarDays();
+    return Say(words::kOutsideCalendar, {DateText(calendar.first), DateText(calendar.last),
+                                         DecimalText(ToLunar(calendar.first)->year),
+                                         DecimalText(ToLunar(calendar.last)->year)});
 }
 
 // The lines are short: a person reads them while typing.
@@ -31,6 +41,8 @@ std::string DateRefusal(const TDateReading& reading) {
             return Say(words::kNoSuchDay, {DecimalText(typed.year), DecimalText(typed.month), DecimalText(typed.day)});
         case TTypedRefusal::YearLast:
             return std::string(words::kYearLast);
+        case TTypedRefusal::BeyondCalendar:
+            return OutsideCalendarLine();
         case TTypedRefusal::None:
         case TTypedRefusal::NoSuchHour:
         case TTypedRefusal::NoSuchMinute:
@@ -85,6 +97,7 @@ std::string TimeRefusal(const TTimeReading& reading) {
         case TTypedRefusal::NoSuchMonth:
         case TTypedRefusal::NoSuchDay:
         case TTypedRefusal::YearLast:
+        case TTypedRefusal::BeyondCalendar:
         case TTypedRefusal::Malformed:
             break;
     }
@@ -118,14 +131,8 @@ std::string RefusalLine(const TBirthConversion& answer) {
             return Say(words::kSkippedClock, {Clock(typedTime)});
         case TBirthRefusal::DoubledClock:
             return Say(words::kDoubledClock, {Clock(typedTime)});
-        case TBirthRefusal::OutsideCalendar: {
-            // The table's own first and last day, odd as they look: the
-            // lunar years it holds begin and end there.
-            const TCalendarDays calendar = CalendarDays();
-            return Say(words::kOutsideCalendar, {DateText(calendar.first), DateText(calendar.last),
-                                                 DecimalText(ToLunar(calendar.first)->year),
-                                                 DecimalText(ToLunar(calendar.last)->year)});
-        }
+        case TBirthRefusal::OutsideCalendar:
+            return OutsideCalendarLine();
         case TBirthRefusal::None:
             break;
     }
@@ -147,6 +154,8 @@ TBirthWording WordBirth(const TBirthConversion& answer, std::string_view timeTex
     wording.entries = {DecimalText(rows.lunarYear), month, std::string(RowName(wkDay, rows.day)),
                        std::string(RowName(wkHour, rows.hour))};
     wording.gregorian = DateText(*answer.date.date) + ' ' + TimeText(*answer.time.time);
+    wording.filled = Say(words::kFilled, {(*wording.entries)[0], (*wording.entries)[1], (*wording.entries)[2],
+                                          (*wording.entries)[3], HourHint(rows.hour)});
     wording.line = Say(words::kLunarLine, {DecimalText(rows.lunarYear), answer.lunar.leap ? words::kLeap : "", month,
                                            RowName(wkDay, rows.day), RowName(wkHour, rows.hour)});
     if (answer.lunar.leap) {

@@ -23,6 +23,7 @@ struct TBirthWording {
     // date and clock time read, as "1987-07-26 10:30".
     std::optional<std::array<std::string, 4>> entries;
     std::string gregorian;
+    std::string filled;  // what is said once the lists hold the entries (words::kFilled)
 };
 
 // `timeText` is the time as typed; a note repeats it, white space trimmed.

@@ -277,17 +277,19 @@ TDateReading ReadFoldedDate(std::string_view text) {
         day.size() == 4) {
         return RefuseDate(TTypedRefusal::YearLast);
     }
-    if (!text.empty() || (year.size() != 4 && year.size() != 2) || month.size() > 2 || day.size() > 2 ||
+    if (!text.empty() || year.size() == 1 || year.size() == 3 || month.size() > 2 || day.size() > 2 ||
         (monthEnded && month.empty()) || (dayEnded && day.empty())) {
         return RefuseDate(TTypedRefusal::Malformed);
+    }
+    // Read as "not a date" they would hide the reason: the year is real, and
+    // beyond what the calendar holds.
+    if (year.size() > 4 || (year.size() == 4 && year.front() == '0')) {
+        return RefuseDate(TTypedRefusal::BeyondCalendar);
     }
 
     const TGregorianDate typed{DigitsValue(year), DigitsValue(month), DigitsValue(day)};
     if (year.size() == 2) {
         return RefuseDate(TTypedRefusal::TwoDigitYear, typed);
-    }
-    if (year.front() == '0') {
-        return RefuseDate(TTypedRefusal::Malformed);
     }
     if ((monthEnded || month.size() == 2) && !IsMonth(typed.month)) {
         return RefuseDate(TTypedRefusal::NoSuchMonth, typed);

@@ -49,6 +49,9 @@ enum class TTypedRefusal {
     NoSuchHour,    // hour above 23
     NoSuchMinute,  // minute above 59
     YearLast,      // a whole date with the year last ("26/7/1987", "7/26/1987")
+    // A date whose year no lunar table reaches: a leading zero or five digits
+    // and more ("0001-01-01", "19877-7-26"), as a date picker gives them.
+    BeyondCalendar,
     NotInDayPart,  // an hour the word for the time of day cannot have ("上午15点", "晚上3点")
     UnclearTwelve, // 12 o'clock after 上午, 晚上 or 凌晨: noon or midnight, and which day
     Malformed,     // any other text: letters, mixed separators, seconds, signs

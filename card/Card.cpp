@@ -48,7 +48,7 @@ constexpr int kColumns = 4;
 constexpr TCardColour kPaper = 0xf5efe3;
 constexpr TCardColour kInk = 0x2a2521;
 constexpr TCardColour kCinnabar = 0x9b3a2a;
-constexpr TCardColour kMuted = 0x857a6c;
+constexpr TCardColour kMuted = 0x6b6155;  // 5.3:1 on the paper, past the 4.5 small text needs
 constexpr TCardColour kRule = 0xcdbb9e;
 
 // A line's height: the CJK faces' ascent and descent, 1.448 em, rounded up,

@@ -140,7 +140,7 @@ std::string VerseTooltip(const TEntryReading& reading) {
 }
 
 std::string SpokenReading(const TEntryReading& reading) {
-    return Say(words::kSpokenReading, {reading.verse, reading.explanation});
+    return Say(words::kSpokenReading, {reading.verse, BoneWeightLine(reading.score), reading.explanation});
 }
 
 std::string BoneWeightLine(int score) {

@@ -65,7 +65,8 @@ using TReadingAnswer = std::variant<TEntryReading, TEntryRefusal>;
 // What the verse's tooltip says: the score line, then the explanation.
 [[nodiscard]] std::string VerseTooltip(const TEntryReading& reading);
 
-// What a screen reader is told of a reading: the verse, then its explanation.
+// What a screen reader is told of a reading: the verse, the bone weight, then
+// the explanation.
 [[nodiscard]] std::string SpokenReading(const TEntryReading& reading);
 
 // "骨重 三两三钱".

@@ -26,7 +26,7 @@ inline constexpr std::string_view kCountsAs = "，按 {} 年计";
 inline constexpr std::string_view kScoreLine = "骨重 {} = 年 {} + 月 {} + 日 {} + 时 {}";
 inline constexpr std::string_view kBoneWeight = "骨重 {}";
 inline constexpr std::string_view kVerseTooltip = "{}\n{}";
-inline constexpr std::string_view kSpokenReading = "{}。白话：{}";
+inline constexpr std::string_view kSpokenReading = "{}。{}。白话：{}";
 // Heads the verse's plain explanation where it stands under the verse.
 inline constexpr std::string_view kExplanationHead = "白话";
 inline constexpr std::string_view kHourHint = "时间为{}";
@@ -73,6 +73,8 @@ inline constexpr std::string_view kSummerNote = "夏令时：钟表 {} 即标准
 inline constexpr std::string_view kDayBefore = "前一天";
 inline constexpr std::string_view kLateNextDay = "23 点后出生，按次日子时计";
 inline constexpr std::string_view kLateSameDay = "23 点后出生，按当日子时计";
+// Said once the four lists hold a birth's entries: the entries, the period's span.
+inline constexpr std::string_view kFilled = "已填入四项：{}年 {} {} {}，{}";
 inline constexpr std::string_view kNotesStart = "\n";
 inline constexpr std::string_view kNotesBetween = "；";
 // The birth form: its two choices and its rules, where the date and time are

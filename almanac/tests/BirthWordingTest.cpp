@@ -38,15 +38,18 @@ TEST(WordBirth, GivesTheEntriesAndTheDateAndTimeRead) {
     ASSERT_TRUE(typed.entries);
     EXPECT_EQ(*typed.entries, (std::array<std::string, 4>{"1987", "六月", "初一", "已时"}));
     EXPECT_EQ(typed.gregorian, "1987-07-26 10:30");
+    EXPECT_EQ(typed.filled, "已填入四项：1987年 六月 初一 已时，时间为9：00--11：00");
 
     const TBirthWording beyond = WordBirth(ConvertBirth("2003-07-01", "9:05", {}), "9:05");
     ASSERT_TRUE(beyond.entries);
     EXPECT_EQ(*beyond.entries, (std::array<std::string, 4>{"2003", "六月", "初二", "已时"}));
     EXPECT_EQ(beyond.gregorian, "2003-07-01 09:05");
+    EXPECT_EQ(beyond.filled, "已填入四项：2003年 六月 初二 已时，时间为9：00--11：00");
 
     const TBirthWording refused = WordBirth(ConvertBirth("1987-02-29", "10:30", {}), "10:30");
     EXPECT_FALSE(refused.entries);
     EXPECT_EQ(refused.gregorian, "");
+    EXPECT_EQ(refused.filled, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,6 +113,12 @@ INSTANTIATE_TEST_SUITE_P(
         TWordingCase{"day_before_the_calendar", "1900-01-30", "12:00", {},
                      "只能换算公历 1900-01-31 至 2101-01-28（农历 1900 至 2100 年）的日期。", {}, true},
         TWordingCase{"day_after_the_calendar", "2101-01-29", "0:10", {},
+                     "只能换算公历 1900-01-31 至 2101-01-28（农历 1900 至 2100 年）的日期。", {}, true},
+        // A date picker's first day, before any time is given: the date's
+        // reason comes first.
+        TWordingCase{"year_with_a_leading_zero", "0001-01-01", "", {},
+                     "只能换算公历 1900-01-31 至 2101-01-28（农历 1900 至 2100 年）的日期。", {}, true},
+        TWordingCase{"five_digit_year", "20000-01-01", "12:00", {},
                      "只能换算公历 1900-01-31 至 2101-01-28（农历 1900 至 2100 年）的日期。", {}, true}),
     [](const auto& info) { return std::string(info.param.label); });
 

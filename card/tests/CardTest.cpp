@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <string>
 #include <variant>
 #include <vector>
@@ -83,6 +85,36 @@ std::size_t Characters(std::string_view text) {
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
         return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
     }));
+}
+
+// WCAG's relative luminance and contrast ratio, for 0xRRGGBB.
+double Luminance(TCardColour colour) {
+    double sum = 0;
+    for (const auto& [shift, weight] : {std::pair{16, 0.2126}, std::pair{8, 0.7152}, std::pair{0, 0.0722}}) {
+        const double c = ((colour >> shift) & 0xffU) / 255.0;
+        sum += weight * (c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+    }
+    return sum;
+}
+
+double Contrast(TCardColour a, TCardColour b) {
+    const double one = Luminance(a);
+    const double other = Luminance(b);
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+}
+
+// The card is read on a phone and forwarded at a smaller size: every text,
+// the smallest notes too, at least 4.5:1 against its paper.
+TEST(Card, EveryTextReadableOnThePaper) {
+    const TBirthWording birth = Birth("1987-07-27", "0:30", {true, false});
+    const auto& entries = *birth.entries;
+    const TCard card = MakeCard(Read({entries[0], entries[1], entries[2], entries[3]}), &birth);
+    ASSERT_FALSE(TextsOf(card, TCardRole::Note).empty());
+    for (const TCardText& text : card.texts) {
+        EXPECT_GE(Contrast(text.colour, card.paper), 4.5) << text.text;
+    }
+    // The measure itself: the grey the card had before read 3.7:1.
+    EXPECT_NEAR(Contrast(0x857a6c, 0xf5efe3), 3.67, 0.01);
 }
 
 bool Inside(const TCardBox& outer, const TCardBox& inner) {

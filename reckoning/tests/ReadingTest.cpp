@@ -276,7 +276,7 @@ TEST(ReadEntries, CarriesTheVerseInPlainWords) {
     EXPECT_EQ(reading.explanation, ExplanationTable[49 - 21][column::Explanation]);
     EXPECT_EQ(VerseTooltip(reading), ScoreLine(reading) + "\n" + std::string(reading.explanation));
     EXPECT_EQ(SpokenReading(reading),
-              std::string(reading.verse) + "。白话：" + std::string(reading.explanation));
+              std::string(reading.verse) + "。骨重 四两九钱。白话：" + std::string(reading.explanation));
     EXPECT_FALSE(FindExplanation(20));
     EXPECT_FALSE(FindExplanation(73));
     EXPECT_EQ(FindExplanation(72), ExplanationTable.back()[column::Explanation]);
