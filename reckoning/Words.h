@@ -98,6 +98,7 @@ inline constexpr std::string_view kFileName = "称骨-{}-{}-{}-{}.png";
 
 // The picture kept.
 inline constexpr std::string_view kCopied = "图片已复制";
+inline constexpr std::string_view kShared = "图片已分享";
 inline constexpr std::string_view kCopyRefused = "这个浏览器不让复制图片，请用“保存图片”。";
 inline constexpr std::string_view kSavedAs = "图片已保存为 {}";
 inline constexpr std::string_view kFileNotRewritable = "图片没有保存：文件“{}”不能改写。";

@@ -205,6 +205,10 @@ ORVANEL_EXPORT("orvanel_lists") std::uint32_t orvanel_lists() {
     json.Key("nextDay").Text(words::kNextDayChoice);
     json.Key("standardTime").Text(words::kStandardTimeChoice);
     json.Key("rules").Text(words::kPickedRules);
+    // The days the calendar converts, for the date picker to offer no other.
+    const TCalendarDays calendar = CalendarDays();
+    json.Key("first").Text(DateText(calendar.first));
+    json.Key("last").Text(DateText(calendar.last));
     json.Close('}');
     json.Close('}');
     return Answer();
@@ -257,6 +261,7 @@ std::uint32_t orvanel_read(std::uint32_t year, std::uint32_t month, std::uint32_
             json.Null();
         }
         json.Key("stemBranch").Text(reading.stemBranch);
+        json.Key("yearWords").Text(YearWords(reading));
         json.Close('}');
     }
     json.Close('}');
@@ -283,9 +288,27 @@ std::uint32_t orvanel_birth(std::uint32_t dateLength, std::uint32_t timeLength, 
     if (wording.entries) {
         json.Array(*wording.entries, [](TJson& j, const std::string& entry) { j.Text(entry); });
         json.Key("gregorian").Text(wording.gregorian);
+        json.Key("filled").Text(wording.filled);
     } else {
         json.Null();
         json.Key("gregorian").Null();
+        json.Key("filled").Null();
+    }
+    // Which field a refusal is about, so the page marks that one.
+    json.Key("field");
+    switch (answer.refusal) {
+        case TBirthRefusal::None:
+            json.Null();
+            break;
+        case TBirthRefusal::Date:
+        case TBirthRefusal::OutsideCalendar:
+            json.Text("date");
+            break;
+        case TBirthRefusal::Time:
+        case TBirthRefusal::SkippedClock:
+        case TBirthRefusal::DoubledClock:
+            json.Text("time");
+            break;
     }
     json.Close('}');
     return Answer();
@@ -393,6 +416,7 @@ std::uint32_t orvanel_card(std::uint32_t year, std::uint32_t month, std::uint32_
     json.Key("said").Open('{');
     json.Key("copied").Text(words::kCopied);
     json.Key("copyRefused").Text(words::kCopyRefused);
+    json.Key("shared").Text(words::kShared);
     json.Key("saved").Text(Say(words::kSavedAs, {card.fileName}));
     json.Close('}');
     json.Close('}');

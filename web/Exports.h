@@ -17,23 +17,25 @@ const char* orvanel_output();
 // {"year","month","day","hour": the lists' entries, "otherYears": the other
 // years of the calendar the year list takes typed, "explanationHead": what
 // heads a verse's plain explanation, "weightHeads": the four
-// weights' heads, "birthForm": {nextDay, standardTime, rules}, the birth
-// form's lines}
+// weights' heads, "birthForm": {nextDay, standardTime, rules, first, last}, the
+// birth form's lines and the first and last day it converts}
 std::uint32_t orvanel_lists();
 // The hint for the period named exactly by the input's text
 // ("时间为9：00--11：00"), or null.
 std::uint32_t orvanel_hour_hint(std::uint32_t length);
 // {"reading": {rows, names, weights, weightWords, score, scoreWords,
 // boneWeight, verse, phrases, explanation, spoken, year, countsAs,
-// stemBranch}} or
+// stemBranch, yearWords}} or
 // {"refusal": {list, reason, held, text}}
 std::uint32_t orvanel_read(std::uint32_t year, std::uint32_t month, std::uint32_t day, std::uint32_t hour);
-// {settled, line, notes, text, standardTimeMatters, entries, gregorian}
+// {settled, line, notes, text, standardTimeMatters, entries, gregorian, filled,
+// field: "date" or "time", the field a refusal is about, or null}
 std::uint32_t orvanel_birth(std::uint32_t dateLength, std::uint32_t timeLength, std::int32_t nextDay,
                             std::int32_t standardTime);
 // The card of the reading of the four texts laid first in the input, as
 // {width, height, paper, lines, smallest, frames, rules, texts, fileName,
-// said: {copied, copyRefused, saved}: what the page says once it is kept},
+// said: {copied, copyRefused, saved, shared}: what the page says once it is
+// kept or shared},
 // or null where the reading is refused. Where `fromBirth` is not 0, the
 // birth's date and time follow them, with its two choices: the card tells
 // it while the entries are the four it gave.

@@ -1,19 +1,24 @@
 #!/usr/bin/env python3
-"""Lays out the static site: the page's files, the module's bytes as a classic
-script (a page opened from a file may load scripts but not fetch a .wasm), and
-the service worker with the list of files it keeps and a cache name that
-changes with any of them."""
+"""Lays out the static site: the page's files, with the pickers' entries and
+the form's lines from the core's lists written into the HTML; the module as a
+binary, compiled while it streams in where the page is served, and its bytes
+as a classic script for a page opened from a file (which may load scripts but
+not fetch a .wasm); and the service worker with the list of files it keeps and
+a cache name that changes with any of them."""
 
 import argparse
 import base64
 import hashlib
+import html
 import json
 import pathlib
 import shutil
 import subprocess
 import xml.etree.ElementTree as ElementTree
 
-PAGE_FILES = ["index.html", "style.css", "core.js", "card.js", "app.js", "manifest.webmanifest"]
+PAGE_FILES = ["style.css", "core.js", "card.js", "app.js", "manifest.webmanifest"]
+# Only a page opened from a file loads it, and a file needs no worker.
+FILE_ONLY = "orvanel-wasm.js"
 
 SVG = "http://www.w3.org/2000/svg"
 
@@ -51,10 +56,54 @@ def draw_icons(icon, out, rsvg_convert):
     draw("apple-touch-icon.png", 180, on_ground(180, 1))
 
 
+def options(names):
+    return "".join(f'<option value="{html.escape(name)}">{html.escape(name)}</option>' for name in names)
+
+
+def year_options(lists):
+    """The list's sixty years as the design has them, and the other years the
+    core takes before and after them, so that the picker runs in the order of
+    the calendar."""
+    years = lists["year"]
+    before = [y for y in lists["otherYears"] if int(y) < int(years[0])]
+    after = [y for y in lists["otherYears"] if int(y) > int(years[-1])]
+    if not before and not after:
+        return options(years)
+
+    def group(names):
+        return f'<optgroup label="{names[0]}—{names[-1]}">{options(names)}</optgroup>'
+
+    return "".join(group(names) for names in (before, years, after) if names)
+
+
+def page(source, lists):
+    form = lists["birthForm"]
+    filled = {
+        "<!--@year@-->": year_options(lists),
+        "<!--@month@-->": options(lists["month"]),
+        "<!--@day@-->": options(lists["day"]),
+        "<!--@hour@-->": options(lists["hour"]),
+        "<!--@explanationHead@-->": html.escape(lists["explanationHead"]),
+        "<!--@nextDay@-->": html.escape(form["nextDay"]),
+        "<!--@standardTime@-->": html.escape(form["standardTime"]),
+        "<!--@rules@-->": html.escape(form["rules"]),
+        "@first@": form["first"],
+        "@last@": form["last"],
+    }
+    for mark, text in filled.items():
+        if mark not in source:
+            raise SystemExit(f"make-site: index.html has no {mark}")
+        source = source.replace(mark, text)
+    if "@" in source.replace("@media", ""):
+        raise SystemExit("make-site: index.html keeps a mark nothing filled")
+    return source
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--page", type=pathlib.Path, required=True, help="the page's source folder")
     parser.add_argument("--wasm", type=pathlib.Path, required=True)
+    parser.add_argument("--lists", type=pathlib.Path, required=True, help="the module's answer to orvanel_lists")
     parser.add_argument("--icon", type=pathlib.Path, required=True)
     parser.add_argument("--out", type=pathlib.Path, required=True)
     parser.add_argument("--rsvg-convert", default="rsvg-convert", help="the program that draws the PNG icons")
@@ -67,12 +116,16 @@ def main():
 
     for name in PAGE_FILES:
         shutil.copyfile(args.page / name, out / name)
+    lists = json.loads(args.lists.read_text(encoding="utf-8"))
+    (out / "index.html").write_text(page((args.page / "index.html").read_text(encoding="utf-8"), lists),
+                                    encoding="utf-8")
+    shutil.copyfile(args.wasm, out / "orvanel.wasm")
     shutil.copyfile(args.icon, out / "icon.svg")
     draw_icons(args.icon, out, args.rsvg_convert)
     module = base64.b64encode(args.wasm.read_bytes()).decode("ascii")
-    (out / "orvanel-wasm.js").write_text(f'self.OrvanelWasm = "{module}";\n', encoding="utf-8")
+    (out / FILE_ONLY).write_text(f'self.OrvanelWasm = "{module}";\n', encoding="utf-8")
 
-    kept = sorted(path.name for path in out.iterdir())
+    kept = sorted(path.name for path in out.iterdir() if path.name != FILE_ONLY)
     digest = hashlib.sha256()
     for name in kept:
         digest.update(name.encode() + b"\0" + (out / name).read_bytes())

@@ -1,14 +1,34 @@
 // The page over the core: four pickers, 计  算, the Gregorian birth, the
-// card. Every line a person reads about a reading or a birth is the core's.
+// card. Every line a person reads about a reading or a birth is the core's;
+// the pickers' entries are in the HTML already, so a person can pick while
+// the module is still on its way.
 (function () {
   'use strict';
 
   const $ = (id) => document.getElementById(id);
   const pickers = [$('year'), $('month'), $('day'), $('hour')];
-  let core = null;
-  let lists = null;  // the core's lists, and the lines the page shows around them
+  const core = loadCore();
+  // Counts the answers shown and withdrawn, so that an answer still being
+  // drawn when the entries change is dropped, not shown beside them.
+  let answerNumber = 0;
   let card = null;  // the core's card of the verse shown
+  let picture = null;  // that card as a PNG: { blob, url }
   let filled = null;  // the Gregorian birth that last filled the pickers, as it was given
+  let lists = null;  // the core's lists, and the lines the page shows around them
+
+  function loadCore() {
+    if (location.protocol === 'file:') {
+      // A page opened from a file may load a script but not fetch a .wasm.
+      return new Promise((resolve, reject) => {
+        const script = document.createElement('script');
+        script.src = 'orvanel-wasm.js';
+        script.onload = () => resolve(OrvanelCore.load(OrvanelCore.bytesOfBase64(self.OrvanelWasm)));
+        script.onerror = reject;
+        document.head.append(script);
+      });
+    }
+    return OrvanelCore.fetchAndLoad('orvanel.wasm');
+  }
 
   // A live region speaks a change of its text; the same text again is
   // emptied first so that it is spoken again.
@@ -18,82 +38,93 @@
     setTimeout(() => { region.textContent = text; }, 50);
   }
 
-  function option(text) {
-    const element = document.createElement('option');
-    element.value = text;
-    element.textContent = text;
-    return element;
+  // Shown where it happened, and spoken.
+  function tell(line, text) {
+    line.textContent = text;
+    announce(text);
   }
 
-  function group(label, names) {
-    const element = document.createElement('optgroup');
-    element.label = label;
-    element.append(...names.map(option));
-    return element;
-  }
-
-  // The year picker: the list's sixty years as the design has them, and the
-  // other years the core takes, before and after them, so that the picker
-  // runs in the order of the calendar.
-  function fillPickers(lists) {
-    const list = lists.year;
-    const before = lists.otherYears.filter((year) => Number(year) < Number(list[0]));
-    const after = lists.otherYears.filter((year) => Number(year) > Number(list[list.length - 1]));
-    const span = (names) => `${names[0]}—${names[names.length - 1]}`;
-    if (before.length > 0) {
-      $('year').append(group(span(before), before));
+  function describedBy(element, id, on) {
+    const ids = (element.getAttribute('aria-describedby') || '').split(' ').filter((x) => x && x !== id);
+    if (on) {
+      ids.push(id);
     }
-    if (lists.otherYears.length > 0) {
-      $('year').append(group(span(list), list));
+    if (ids.length > 0) {
+      element.setAttribute('aria-describedby', ids.join(' '));
     } else {
-      $('year').append(...list.map(option));
-    }
-    if (after.length > 0) {
-      $('year').append(group(span(after), after));
-    }
-    $('month').append(...lists.month.map(option));
-    $('day').append(...lists.day.map(option));
-    $('hour').append(...lists.hour.map(option));
-    for (const element of [...pickers, $('calculate')]) {
-      element.disabled = false;
+      element.removeAttribute('aria-describedby');
     }
   }
 
-  function showHourSpan() {
-    const hint = $('hour').value ? core.hourHint($('hour').value) : null;
+  function markInvalid(element, message) {
+    element.setAttribute('aria-invalid', 'true');
+    describedBy(element, message, true);
+  }
+
+  function markValid(element, message) {
+    element.removeAttribute('aria-invalid');
+    describedBy(element, message, false);
+  }
+
+  // An answer stands only beside the entries it answers.
+  function withdraw() {
+    answerNumber += 1;
+    $('result').hidden = true;
+    $('warning').hidden = true;
+    $('warning').textContent = '';
+    $('answer').hidden = true;
+    $('card').hidden = true;
+    $('card-status').textContent = '';
+    card = null;
+    if (picture) {
+      URL.revokeObjectURL(picture.url);
+      picture = null;
+    }
+    $('card-image').removeAttribute('src');
+    for (const select of pickers) {
+      describedBy(select, 'warning', false);
+    }
+  }
+
+  function pickerChanged(event) {
+    withdraw();
+    if (event.target.value !== '') {
+      markValid(event.target, 'warning');
+    }
+  }
+
+  async function showHourSpan(speak) {
+    const answer = await core;
+    const hint = $('hour').value ? answer.hourHint($('hour').value) : null;
     $('hour-span').textContent = hint || '';
-    if (hint) {
+    if (hint && speak) {
       announce(hint);
     }
   }
 
-  function pick(select, text) {
-    select.value = text;
-    return select.value === text;
+  function bringIntoView(element) {
+    // Asked only here: a media query at start would force a layout before the first frame.
+    const still = window.matchMedia('(prefers-reduced-motion: reduce)').matches;
+    element.scrollIntoView({ behavior: still ? 'auto' : 'smooth', block: 'start' });
   }
 
-  function calculate(event) {
-    event.preventDefault();
-    const answer = core.read(pickers.map((select) => select.value));
+  function showRefusal(refusal) {
+    $('answer').hidden = true;
+    $('warning').hidden = false;
+    $('warning').textContent = refusal.text;
     $('result').hidden = false;
-    if (answer.refusal) {
-      $('answer').hidden = true;
-      $('card').hidden = true;
-      card = null;
-      $('warning').hidden = false;
-      $('warning').textContent = answer.refusal.text;
-      announce(answer.refusal.text);
-      // Back to the entry to mend, as the desktop does.
-      pickers[answer.refusal.list].focus();
-      return;
-    }
-    const reading = answer.reading;
+    const select = pickers[refusal.list];
+    markInvalid(select, 'warning');
+    announce(refusal.text);
+    // Back to the entry to mend, as the desktop does.
+    select.focus();
+  }
+
+  function showReading(reading, lists) {
     // The pickers show what was counted, in the lists' own spelling.
-    reading.names.forEach((name, i) => pick(pickers[i], name));
+    reading.names.forEach((name, i) => { pickers[i].value = name; });
     $('warning').hidden = true;
-    $('answer').hidden = false;
-    const verse = $('verse');
-    verse.replaceChildren(...reading.phrases.map((phrase) => {
+    $('verse').replaceChildren(...reading.phrases.map((phrase) => {
       const line = document.createElement('span');
       line.textContent = phrase;
       return line;
@@ -109,23 +140,53 @@
       item.append(name, value);
       return item;
     }));
+    $('year-words').textContent = reading.yearWords;
+    $('answer').hidden = false;
+    $('result').hidden = false;
     announce(reading.spoken);
+  }
+
+  async function calculate(event) {
+    event.preventDefault();
+    const reader = await core;
+    withdraw();
+    const number = answerNumber;
+    const answer = reader.read(pickers.map((select) => select.value));
+    if (answer.refusal) {
+      showRefusal(answer.refusal);
+      return;
+    }
+    lists = lists || reader.lists();
+    showReading(answer.reading, lists);
+    bringIntoView($('result'));
 
     // The core puts the birth on the card while the entries are the four it gave.
-    card = core.card(reading.names, filled);
-    OrvanelCard.draw($('card-canvas'), card);
+    const shown = reader.card(answer.reading.names, filled);
+    const blob = await drawCard(shown);
+    if (number !== answerNumber) {
+      return;
+    }
+    card = shown;
+    picture = { blob, url: URL.createObjectURL(blob) };
+    const image = $('card-image');
+    image.src = picture.url;
+    image.alt = shown.texts.map((text) => text.text).join(' ');
     $('card').hidden = false;
   }
 
-  function cardBlob() {
-    return new Promise((resolve) => $('card-canvas').toBlob(resolve, 'image/png'));
+  // A picture, not a canvas: a phone's browser, and the in-app browsers of
+  // messaging apps, offer to save or forward an image that is long-pressed.
+  function drawCard(shown) {
+    const canvas = document.createElement('canvas');
+    OrvanelCard.draw(canvas, shown);
+    return new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
   }
 
   async function shareCard() {
-    const blob = await cardBlob();
-    const file = new File([blob], card.fileName, { type: 'image/png' });
+    const file = new File([picture.blob], card.fileName, { type: 'image/png' });
     try {
       await navigator.share({ files: [file] });
+      tell($('card-status'), card.said.shared);
     } catch (error) {
       if (error.name !== 'AbortError') {
         saveCard();
@@ -133,24 +194,23 @@
     }
   }
 
-  async function saveCard() {
-    const blob = await cardBlob();
+  function saveCard() {
     const link = document.createElement('a');
-    link.href = URL.createObjectURL(blob);
+    link.href = picture.url;
     link.download = card.fileName;
     document.body.append(link);
     link.click();
     link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-    announce(card.said.saved);
+    tell($('card-status'), card.said.saved);
   }
 
   async function copyCard() {
+    const said = card.said;
     try {
-      await navigator.clipboard.write([new ClipboardItem({ 'image/png': cardBlob() })]);
-      announce(card.said.copied);
+      await navigator.clipboard.write([new ClipboardItem({ 'image/png': picture.blob })]);
+      tell($('card-status'), said.copied);
     } catch (error) {
-      announce(card.said.copyRefused);
+      tell($('card-status'), said.copyRefused);
     }
   }
 
@@ -159,35 +219,91 @@
              nextDay: $('next-day').checked, standardTime: $('standard-time').checked };
   }
 
-  function birthAnswer(given = birthGiven()) {
-    return core.birth(given.date, given.time, given.nextDay, given.standardTime);
-  }
+  const birthFields = { date: $('birth-date'), time: $('birth-time') };
 
-  let spokenBirth = '';
-  function convertBirth() {
-    const answer = birthAnswer();
-    $('conversion').textContent = answer.text;
-    $('standard-time-choice').hidden = !answer.standardTimeMatters && !$('standard-time').checked;
-    $('fill').disabled = answer.entries === null;
-    // An entry still being typed is not spoken; an answer or a refusal is.
-    if (answer.settled && answer.text !== spokenBirth) {
-      spokenBirth = answer.text;
-      announce(answer.text);
+  // The conversion's line describes both fields; the one it refuses is marked.
+  function markBirth(answer, settled) {
+    for (const [name, field] of Object.entries(birthFields)) {
+      if (settled && answer.field === name) {
+        field.setAttribute('aria-invalid', 'true');
+      } else {
+        field.removeAttribute('aria-invalid');
+      }
     }
   }
 
-  function fillFromBirth(event) {
+  // The answer is spoken once the typing pauses, and never while a year is
+  // still being typed: a date field gives 0198-07-26 on the way to 1987.
+  const pause = 1000;
+  let speech = null;
+  let spokenBirth = '';
+
+  function yearBeingTyped() {
+    return document.activeElement === $('birth-date') && $('birth-date').value.startsWith('0');
+  }
+
+  function speakBirth(text) {
+    clearTimeout(speech);
+    speech = null;
+    if (text !== spokenBirth) {
+      spokenBirth = text;
+      announce(text);
+    }
+  }
+
+  function speakBirthLater(answer) {
+    clearTimeout(speech);
+    speech = null;
+    if (answer.settled) {
+      speech = setTimeout(() => {
+        if (!yearBeingTyped()) {
+          speakBirth(answer.text);
+        }
+      }, pause);
+    }
+  }
+
+  async function convertBirth() {
+    const reader = await core;
+    const given = birthGiven();
+    const answer = reader.birth(given.date, given.time, given.nextDay, given.standardTime);
+    $('conversion').textContent = answer.text;
+    $('standard-time-choice').hidden = !answer.standardTimeMatters && !given.standardTime;
+    $('fill-status').textContent = '';
+    markBirth(answer, answer.settled);
+    speakBirthLater(answer);
+    return answer;
+  }
+
+  async function fillFromBirth(event) {
     event.preventDefault();
     const given = birthGiven();
-    const answer = birthAnswer(given);
+    const answer = await convertBirth();
+    clearTimeout(speech);
+    speech = null;
     if (answer.entries === null) {
+      const field = birthFields[answer.field] || birthFields.date;
+      // Pressed, an empty or unfinished field is refused as much as a wrong one.
+      markBirth(answer, true);
+      spokenBirth = answer.text;
+      tell($('fill-status'), answer.text);
+      field.focus();
       return;
     }
-    if (!answer.entries.every((entry, i) => pick(pickers[i], entry))) {
-      return;
+    // The pickers hold every entry the core gives (they are its lists), so
+    // this fails only on a fault of the page's; nothing is half filled.
+    if (!answer.entries.every((entry, i) => [...pickers[i].options].some((option) => option.value === entry))) {
+      throw new Error(`the pickers lack one of ${answer.entries.join(' ')}`);
     }
+    withdraw();
+    answer.entries.forEach((entry, i) => {
+      pickers[i].value = entry;
+      markValid(pickers[i], 'warning');
+    });
     filled = given;
-    showHourSpan();
+    showHourSpan(false);
+    spokenBirth = answer.filled;
+    tell($('fill-status'), answer.filled);
     $('calculate').focus();
   }
 
@@ -199,7 +315,10 @@
 
   async function start() {
     $('reading').addEventListener('submit', calculate);
-    $('hour').addEventListener('change', showHourSpan);
+    for (const select of pickers) {
+      select.addEventListener('change', pickerChanged);
+    }
+    $('hour').addEventListener('change', () => showHourSpan(true));
     $('share-card').addEventListener('click', shareCard);
     $('save-card').addEventListener('click', saveCard);
     $('copy-card').addEventListener('click', copyCard);
@@ -207,17 +326,19 @@
       $(id).addEventListener('input', convertBirth);
       $(id).addEventListener('change', convertBirth);
     }
+    for (const field of Object.values(birthFields)) {
+      // Leaving the field ends the typing: what it says is spoken now.
+      field.addEventListener('blur', () => {
+        if (speech !== null) {
+          speakBirth($('conversion').textContent);
+        }
+      });
+    }
     $('birth-form').addEventListener('submit', fillFromBirth);
     offerCardActions();
 
-    core = await OrvanelCore.load(OrvanelCore.bytesOfBase64(self.OrvanelWasm));
-    lists = core.lists();
-    fillPickers(lists);
-    $('next-day-line').textContent = lists.birthForm.nextDay;
-    $('standard-time-line').textContent = lists.birthForm.standardTime;
-    $('birth-rules').textContent = lists.birthForm.rules;
-    $('explanation-head').textContent = lists.explanationHead;
-    $('conversion').textContent = birthAnswer().text;
+    const reader = await core;
+    $('conversion').textContent = reader.birth('', '', false, false).text;
     document.documentElement.dataset.ready = 'true';
     performance.mark('orvanel-ready');
 

@@ -71,5 +71,19 @@
     return Core(instance);
   }
 
-  root.OrvanelCore = { load, bytesOfBase64 };
+  // Where the page is served: compiled off the main thread while it arrives.
+  async function fetchAndLoad(url) {
+    if (WebAssembly.instantiateStreaming) {
+      try {
+        const { instance } = await WebAssembly.instantiateStreaming(fetch(url), {});
+        return Core(instance);
+      } catch (error) {
+        // A host that serves .wasm under another type: compiled whole instead.
+      }
+    }
+    const response = await fetch(url);
+    return load(await response.arrayBuffer());
+  }
+
+  root.OrvanelCore = { load, fetchAndLoad, bytesOfBase64 };
 })(typeof self !== 'undefined' ? self : globalThis);

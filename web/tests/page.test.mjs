@@ -18,11 +18,13 @@ mkdirSync(screens, { recursive: true });
 // Gregorian birth and its refusals.
 const verse49 = '此命推来福不轻，自立自成显门庭，从来富贵人亲近，使婢差奴过一生';
 const plain49 = '推算此命福分不小，靠自己独立成家立业，使家门光彩；一向与富贵的人亲近，一辈子有婢女仆人供自己使唤。';
-// The verse, then its plain explanation, as the live region speaks them.
-const spoken49 = `${verse49}。白话：${plain49}`;
+// The verse, the bone weight, then the plain explanation, as the live region
+// speaks them.
+const spoken49 = `${verse49}。骨重 四两九钱。白话：${plain49}`;
 const summerBirth = '农历：1988年 六月 初二 已时\n夏令时：钟表 11:30 即标准时间 10:30';
 const outsideCalendar = '只能换算公历 1900-01-31 至 2101-01-28（农历 1900 至 2100 年）的日期。';
 const emptyWarning = '请选择所有的条件！';
+const filled1988 = '已填入四项：1988年 六月 初二 已时，时间为9：00--11：00';
 
 const test = base.extend({
   host: [async ({}, use) => {
@@ -121,22 +123,35 @@ test('the Gregorian birth: a summer-time birth fills the four pickers, a date ou
      async ({ page, base }) => {
   await open(page, base);
   await page.getByText('只知道公历生日？').tap();
+  const standardTime = page.getByLabel('所填已是标准时间，不是夏令时的钟表时间');
+  // The summer-time choice only where the clock may have run ahead.
+  await expect(standardTime).toBeHidden();
   await page.getByLabel('公历日期').fill('1850-05-05');
   await page.getByLabel('出生时间').fill('11:30');
   await expect(page.locator('#conversion')).toHaveText(outsideCalendar);
-  await expect(page.getByRole('button', { name: '填入四项' })).toBeDisabled();
+  await expect(standardTime).toBeHidden();
   await expect(page.getByRole('status')).toHaveText(outsideCalendar);
+  // Pressed, it says why not where the button is, and marks the date.
+  await page.getByRole('button', { name: '填入四项' }).tap();
+  await expect(page.locator('#fill-status')).toHaveText(outsideCalendar);
+  await expect(page.getByLabel('公历日期')).toHaveAttribute('aria-invalid', 'true');
+  await expect(page.getByLabel('公历日期')).toBeFocused();
+  await expect(page.getByLabel('年份')).toHaveValue('');
 
   await page.getByLabel('公历日期').fill('1988-07-15');
   await expect(page.locator('#conversion')).toHaveText(summerBirth);
-  await expect(page.getByLabel('所填已是标准时间，不是夏令时的钟表时间')).toBeVisible();
+  await expect(standardTime).toBeVisible();
   await noViolations(page);
   await page.screenshot({ path: path.join(screens, 'birth.png'), fullPage: true });
+  await expect(page.getByLabel('公历日期')).not.toHaveAttribute('aria-invalid', 'true');
   await page.getByRole('button', { name: '填入四项' }).tap();
 
   for (const [label, value] of [['年份', '1988'], ['月份', '六月'], ['出生日', '初二'], ['时辰', '已时']]) {
     await expect(page.getByLabel(label)).toHaveValue(value);
   }
+  // What was filled in, seen and heard.
+  await expect(page.locator('#fill-status')).toHaveText(filled1988);
+  await expect(page.getByRole('status')).toHaveText(filled1988);
   await expect(page.getByRole('button', { name: '计 算' })).toBeFocused();
   await page.getByRole('button', { name: '计 算' }).tap();
   await expect(page.locator('#bone-weight')).toHaveText('骨重 五两四钱');
@@ -172,12 +187,18 @@ test('the card: drawn 1080 pixels wide, saved as a PNG named after the entries, 
   await expect(page.locator('#card')).toBeVisible();
   // Headless Chromium on Linux cannot share files: the card is downloaded.
   await expect(page.getByRole('button', { name: '分享图片' })).toBeHidden();
+  // A picture to long-press, save or forward, not a canvas: the PNG itself.
+  const image = page.getByRole('img', { name: /^称骨 戊辰年 1988 一两二钱 月 六月 / });
+  await expect(image).toHaveAttribute('src', /^blob:/);
+  expect(await image.evaluate((element) => [element.naturalWidth, element.naturalHeight])).toEqual([1080, 1440]);
   await page.locator('#card').scrollIntoViewIfNeeded();
   await page.screenshot({ path: path.join(screens, 'card-on-page.png') });
 
   const [download] = await Promise.all([page.waitForEvent('download'),
                                         page.getByRole('button', { name: '保存图片' }).tap()]);
   expect(download.suggestedFilename()).toBe('称骨-1988-六月-初二-已时.png');
+  await expect(page.locator('#card-status')).toHaveText('图片已保存为 称骨-1988-六月-初二-已时.png');
+  await expect(page.locator('#card-status')).toBeVisible();
   const file = path.join(screens, 'card.png');
   await download.saveAs(file);
   const png = PNG.sync.read(readFileSync(file));
@@ -198,12 +219,278 @@ test('the card: drawn 1080 pixels wide, saved as a PNG named after the entries, 
   await context.grantPermissions(['clipboard-read', 'clipboard-write']);
   await page.getByRole('button', { name: '复制为图片' }).tap();
   await expect(page.getByRole('status')).toHaveText('图片已复制');
+  await expect(page.locator('#card-status')).toHaveText('图片已复制');
   const pasted = await page.evaluate(async () => {
     const [item] = await navigator.clipboard.read();
     const picture = await createImageBitmap(await item.getType('image/png'));
     return [picture.width, picture.height];
   });
   expect(pasted).toEqual([1080, 1440]);
+});
+
+test('an answer stands only beside the entries it answers: a picker changed, by hand or from the birth, withdraws it',
+     async ({ page, base }) => {
+  await open(page, base);
+  await pickAll(page, ['1987', '六月', '初一', '午时']);
+  await page.getByRole('button', { name: '计 算' }).tap();
+  await expect(page.locator('#bone-weight')).toBeVisible();
+  await expect(page.locator('#card')).toBeVisible();
+
+  await page.getByLabel('年份').selectOption('1990');
+  await expect(page.locator('#result')).toBeHidden();
+  await expect(page.locator('#card')).toBeHidden();
+  await page.getByLabel('时辰').selectOption('子时');
+  await page.getByRole('button', { name: '计 算' }).tap();
+  await expect(page.locator('#weights dd')).toHaveText(['九钱', '一两六钱', '五钱', '一两六钱']);
+  await expect(page.getByRole('img', { name: /^称骨 庚午年 1990 九钱 月 六月 一两六钱 日 初一 五钱 时 子时 / })).toBeVisible();
+
+  await page.getByText('只知道公历生日？').tap();
+  await page.getByLabel('公历日期').fill('1988-07-15');
+  await page.getByLabel('出生时间').fill('11:30');
+  await page.getByRole('button', { name: '填入四项' }).tap();
+  await expect(page.getByLabel('年份')).toHaveValue('1988');
+  await expect(page.locator('#result')).toBeHidden();
+  await expect(page.locator('#card')).toBeHidden();
+});
+
+test('a picker refused is marked invalid until it holds an entry', async ({ page, base }) => {
+  await open(page, base);
+  await page.getByRole('button', { name: '计 算' }).tap();
+  const year = page.getByLabel('年份');
+  await expect(year).toBeFocused();
+  await expect(year).toHaveAttribute('aria-invalid', 'true');
+  await expect(year).toHaveAccessibleDescription(emptyWarning);
+  await year.selectOption('1987');
+  await expect(year).not.toHaveAttribute('aria-invalid', 'true');
+  await expect(year).toHaveAccessibleDescription('');
+  await page.getByRole('button', { name: '计 算' }).tap();
+  await expect(page.getByLabel('月份')).toHaveAttribute('aria-invalid', 'true');
+  await expect(year).not.toHaveAttribute('aria-invalid', 'true');
+});
+
+test('a year beyond the list is said with its stem and branch and the year it counts as', async ({ page, base }) => {
+  await open(page, base);
+  await pickAll(page, ['2003', '六月', '初二', '已时']);
+  await page.getByRole('button', { name: '计 算' }).tap();
+  await expect(page.locator('#year-words')).toHaveText('2003 癸未年，按 1943 年计');
+  await expect(page.locator('#bone-weight')).toHaveText('骨重 四两九钱');
+  await expect(page.getByRole('img', { name: /^称骨 癸未年 2003 按1943年 七钱 月 六月 / })).toBeVisible();
+});
+
+test('the birth form: nothing silent, nothing half-typed spoken, the range for a year beyond the calendar',
+     async ({ page, base }) => {
+  await open(page, base);
+  await page.getByText('只知道公历生日？').tap();
+  // Pressed with nothing given, it says so.
+  await page.getByRole('button', { name: '填入四项' }).tap();
+  await expect(page.locator('#fill-status')).toHaveText('请填写公历出生日期，如 1987-07-26。');
+  await expect(page.getByRole('status')).toHaveText('请填写公历出生日期，如 1987-07-26。');
+  await expect(page.getByLabel('公历日期')).toBeFocused();
+  await expect(page.getByLabel('公历日期')).toHaveAttribute('aria-invalid', 'true');
+
+  // The picker's first day is outside the calendar, and told so.
+  await page.getByLabel('公历日期').fill('0001-01-01');
+  await page.getByLabel('出生时间').fill('10:00');
+  await expect(page.locator('#conversion')).toHaveText(outsideCalendar);
+
+  // A birth in lunar 1900 after an earlier reading: all four filled, and said.
+  await pickAll(page, ['1987', '六月', '初二', '已时']);
+  await page.getByRole('button', { name: '计 算' }).tap();
+  await page.getByLabel('公历日期').fill('1900-02-15');
+  await page.getByRole('button', { name: '填入四项' }).tap();
+  for (const [label, value] of [['年份', '1900'], ['月份', '正月'], ['出生日', '十六'], ['时辰', '已时']]) {
+    await expect(page.getByLabel(label)).toHaveValue(value);
+  }
+  await expect(page.getByRole('status')).toHaveText('已填入四项：1900年 正月 十六 已时，时间为9：00--11：00');
+
+  // The year typed digit by digit, as a date field gives it: 0002, 0020,
+  // 0200, 2003. Shown as it goes; spoken only once it is a year again.
+  const heard = [];
+  await page.exposeFunction('heard', (text) => heard.push(text));
+  await page.evaluate(() => new MutationObserver(() => {
+    const text = document.getElementById('announce').textContent;
+    if (text) {
+      window.heard(text);
+    }
+  }).observe(document.getElementById('announce'), { childList: true, characterData: true, subtree: true }));
+  const date = page.getByLabel('公历日期');
+  await date.focus();
+  // Chromium's date field runs month, day, year here.
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('2');
+  await expect(date).toHaveValue('0002-02-15');
+  await expect(page.locator('#conversion')).toHaveText(outsideCalendar);
+  await page.waitForTimeout(1500);
+  for (const key of ['0', '0', '3']) {
+    await page.keyboard.press(key);
+  }
+  await expect(date).toHaveValue('2003-02-15');
+  await expect.poll(() => heard).toEqual(['农历：2003年 正月 十五 已时']);
+});
+
+test('the page follows the phone\'s dark scheme; the card stays a light picture', async ({ page, base }) => {
+  await page.emulateMedia({ colorScheme: 'dark' });
+  await open(page, base);
+  await pickAll(page, ['1987', '六月', '初二', '已时']);
+  await page.getByRole('button', { name: '计 算' }).tap();
+  const background = await page.evaluate(() => getComputedStyle(document.documentElement).backgroundColor);
+  expect(background).toBe('rgb(29, 26, 23)');
+  await noViolations(page);
+  const corner = await page.locator('#card-image').evaluate(async (image) => {
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = 4;
+    canvas.height = 4;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    return Array.from(context.getImageData(1, 1, 1, 1).data.slice(0, 3));
+  });
+  expect(corner).toEqual([0xf5, 0xef, 0xe3]);
+  await page.screenshot({ path: path.join(screens, 'dark.png'), fullPage: true });
+});
+
+// A phone's text size, as the browser's setting gives it: the default font.
+async function textSize(page, percent) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Page.setFontSizes', { fontSizes: { standard: 16 * percent / 100, fixed: 13 * percent / 100 } });
+}
+
+for (const [name, width, height, percent] of [['320 px wide', 320, 640, 100], ['at 200 % text', 390, 844, 200],
+                                              ['320 px wide at 200 % text', 320, 640, 200],
+                                              ['in landscape', 844, 390, 100]]) {
+  test(`laid out ${name}: nothing wider than the screen, the verse a phrase a line, the answer brought into view`,
+       async ({ page, base }) => {
+    await page.setViewportSize({ width, height });
+    await textSize(page, percent);
+    await open(page, base);
+    await pickAll(page, ['1987', '六月', '初二', '已时']);
+    const calculate = page.getByRole('button', { name: '计 算' });
+    await calculate.tap();
+    await expect(page.locator('#verse')).toBeInViewport();
+    await expect(page.getByRole('img', { name: /^称骨/ })).toBeVisible();
+    await page.getByText('只知道公历生日？').tap();
+    await page.getByLabel('公历日期').fill('1988-07-15');
+    await page.getByLabel('出生时间').fill('11:30');
+
+    const layout = await page.evaluate(() => {
+      const right = document.documentElement.clientWidth;
+      const wider = [...document.querySelectorAll('main *')]
+        .filter((element) => element.getClientRects().length > 0 && !element.closest('.visually-hidden'))
+        .filter((element) => element.getBoundingClientRect().right > right + 0.5 ||
+                             element.getBoundingClientRect().left < -0.5)
+        .map((element) => element.id || element.tagName);
+      const phrases = [...document.querySelectorAll('#verse > span')].map((span) => {
+        const range = document.createRange();
+        range.selectNodeContents(span);
+        return range.getClientRects().length;
+      });
+      return { scroll: document.documentElement.scrollWidth - right, wider, phrases };
+    });
+    expect(layout).toEqual({ scroll: 0, wider: [], phrases: [1, 1, 1, 1] });
+    const box = await calculate.boundingBox();
+    const label = await calculate.evaluate((button) => button.scrollWidth <= button.clientWidth);
+    expect(box.x + box.width).toBeLessThanOrEqual(width);
+    expect(label).toBe(true);
+    await page.screenshot({ path: path.join(screens, `layout-${width}x${height}-${percent}.png`), fullPage: true });
+  });
+}
+
+// The longest task of each start before the module arrives, and the long
+// tasks once it has, with the pickers used in between. The floor is the same HTML with
+// its scripts taken out: its first style and layout, fonts loaded and form
+// controls built, are the browser's own, and on a slow machine they alone
+// can pass 50 ms.
+async function startSlowed(page, base, { floor }) {
+  await page.addInitScript(() => {
+    window.longTasks = [];
+    new PerformanceObserver((list) => window.longTasks.push(...list.getEntries()
+      .map((entry) => ({ start: entry.startTime, duration: entry.duration }))))
+      .observe({ type: 'longtask', buffered: true });
+  });
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  if (floor) {
+    await page.route(base, async (route) => {
+      const response = await route.fetch();
+      await route.fulfill({ response, body: (await response.text()).replace(/<script[^>]*><\/script>\n?/g, '') });
+    });
+    await page.goto(base);
+    await page.waitForTimeout(1500);
+    return { longest: Math.max(0, ...(await page.evaluate(() => window.longTasks.map((task) => task.duration)))) };
+  }
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await page.route('**/orvanel.wasm', async (route) => { await held; await route.continue(); });
+  await page.goto(base);
+  await pickAll(page, ['1987', '六月', '初二', '已时']);
+  await expect(page.locator('html')).not.toHaveAttribute('data-ready', 'true');
+  await page.waitForTimeout(500);
+  const arrived = await page.evaluate(() => performance.now());
+  release();
+  await expect(page.locator('html')).toHaveAttribute('data-ready', 'true');
+  await page.waitForTimeout(500);
+  const tasks = await page.evaluate(() => window.longTasks);
+  await page.unroute('**/orvanel.wasm');
+  return { longest: Math.max(0, ...tasks.filter((task) => task.start < arrived).map((task) => task.duration)),
+           afterModule: tasks.filter((task) => task.start >= arrived).map((task) => Math.round(task.duration)) };
+}
+
+test('before the module arrives, the pickers answer and 计  算 waits for it', async ({ page, base }) => {
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await page.route('**/orvanel.wasm', async (route) => { await held; await route.continue(); });
+  await page.goto(base);
+  await pickAll(page, ['1987', '六月', '初二', '已时']);
+  await page.getByRole('button', { name: '计 算' }).tap();
+  await page.waitForTimeout(300);
+  await expect(page.locator('html')).not.toHaveAttribute('data-ready', 'true');
+  await expect(page.locator('#result')).toBeHidden();
+  release();
+  await expect(page.getByRole('status')).toHaveText(spoken49);
+  await expect(page.locator('#verse > span')).toHaveCount(4);
+});
+
+test('at start, with the CPU slowed fourfold: the module adds no long task, and the first frames cost no more ' +
+     'than the floor page\'s', async ({ browser, base }) => {
+  const longest = { page: [], floor: [] };
+  for (let run = 0; run < 3; ++run) {
+    for (const floor of [true, false]) {
+      const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 2,
+                                                 isMobile: true, hasTouch: true, locale: 'zh-CN' });
+      const page = await context.newPage();
+      const measured = await startSlowed(page, base, { floor });
+      await context.close();
+      longest[floor ? 'floor' : 'page'].push(measured.longest);
+      if (!floor) {
+        // Streamed, compiled off the main thread and instantiated: no task
+        // of 50 ms.
+        expect(measured.afterModule).toEqual([]);
+      }
+    }
+  }
+  const median = (values) => [...values].sort((a, b) => a - b)[1];
+  console.log(`longest task at start, ms: page ${longest.page.map(Math.round)}, floor ${longest.floor.map(Math.round)}`);
+  // The scripts' own compile and run before the first frame: a few
+  // milliseconds, fourfold; 20 ms is the room allowed over the floor.
+  expect(median(longest.page)).toBeLessThanOrEqual(Math.max(50, median(longest.floor)) + 20);
+});
+
+test('installable: PNG icons at 192 and 512 and a maskable one, drawn from the icon, and an Apple touch icon',
+     async ({ page, base }) => {
+  await open(page, base);
+  const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
+  const sizes = {};
+  for (const icon of manifest.icons.filter((entry) => entry.type === 'image/png')) {
+    const png = PNG.sync.read(readFileSync(path.join(site, icon.src)));
+    sizes[`${icon.src} ${icon.purpose}`] = [icon.sizes, `${png.width}x${png.height}`];
+  }
+  expect(sizes).toEqual({ 'icon-192.png any': ['192x192', '192x192'], 'icon-512.png any': ['512x512', '512x512'],
+                          'icon-maskable-512.png maskable': ['512x512', '512x512'] });
+  const touch = PNG.sync.read(readFileSync(path.join(site, await page.locator('link[rel="apple-touch-icon"]')
+    .getAttribute('href'))));
+  expect([touch.width, touch.height]).toEqual([180, 180]);
+  await expect(page.locator('meta[name="description"]')).toHaveAttribute('content', /农历/);
 });
 
 test.describe('opened from a file', () => {
