@@ -364,11 +364,16 @@ for (const [name, width, height, percent] of [['320 px wide', 320, 640, 100], ['
     await page.setViewportSize({ width, height });
     await textSize(page, percent);
     await open(page, base);
+    expect(await page.evaluate(() => getComputedStyle(document.documentElement).fontSize)).toBe(`${16 * percent / 100}px`);
     await pickAll(page, ['1987', '六月', '初二', '已时']);
     const calculate = page.getByRole('button', { name: '计 算' });
     await calculate.tap();
     await expect(page.locator('#verse')).toBeInViewport();
     await expect(page.getByRole('img', { name: /^称骨/ })).toBeVisible();
+    // What the person sees once the answer is brought into view; a picture
+    // of the whole page would be drawn at another size.
+    await page.waitForTimeout(600);
+    await page.screenshot({ path: path.join(screens, `layout-${width}x${height}-${percent}-answer.png`) });
     await page.getByText('只知道公历生日？').tap();
     await page.getByLabel('公历日期').fill('1988-07-15');
     await page.getByLabel('出生时间').fill('11:30');
@@ -392,7 +397,8 @@ for (const [name, width, height, percent] of [['320 px wide', 320, 640, 100], ['
     const label = await calculate.evaluate((button) => button.scrollWidth <= button.clientWidth);
     expect(box.x + box.width).toBeLessThanOrEqual(width);
     expect(label).toBe(true);
-    await page.screenshot({ path: path.join(screens, `layout-${width}x${height}-${percent}.png`), fullPage: true });
+    await page.locator('#fill').scrollIntoViewIfNeeded();
+    await page.screenshot({ path: path.join(screens, `layout-${width}x${height}-${percent}-birth.png`) });
   });
 }
 
