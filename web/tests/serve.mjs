@@ -1,8 +1,10 @@
 // A static host on the loopback address, as any static host would serve the
-// site: files by path, with their types, nothing else.
+// site: files by path, with their types, gzipped where the browser takes it,
+// nothing else.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
+import { gzipSync } from 'node:zlib';
 
 const types = {
   '.html': 'text/html; charset=utf-8',
@@ -23,8 +25,15 @@ export async function serve(folder) {
         throw new Error('outside the site');
       }
       const body = await readFile(file);
-      response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-      response.end(body);
+      const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', Vary: 'Accept-Encoding' };
+      if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+        headers['Content-Encoding'] = 'gzip';
+        response.writeHead(200, headers);
+        response.end(gzipSync(body));
+      } else {
+        response.writeHead(200, headers);
+        response.end(body);
+      }
     } catch {
       response.writeHead(404);
       response.end();
