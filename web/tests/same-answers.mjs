@@ -103,7 +103,7 @@ function* cases() {
   const dates = ['', '1987', '1987-0', '1987-07-26', '1987-7-26', '1987/7/26', '1987.7.26', '19870726',
     '1987年7月26日', '一九八七年七月二十六日', '１９８７－０７－２６', '87-7-26', '26/7/1987', '1987-02-29', '1988-02-29',
     '1987-13-01', '1987-00-10', '1900-12-31', '2101-01-01', '1988-04-10', '1988-09-11', '1941-03-15', '2001-01-23',
-    '2005-03-15', '1940-06-01', ' 1987-07-26 ', '\u30001987-07-26\u3000'];
+    '2005-03-15', '1940-06-01', ' 1987-07-26 ', '\u30001987-07-26\u3000', '0001-01-01', '0198-07-26', '275760-09-13'];
   const times = ['', '1', '10:3', '10:30', '9:05', '0930', '10点30分', '10点', '10点半', '十点半', '下午3点', '中午1点',
     '凌晨2点', '上午12点', '晚上12点', '晚上3点', '上午15点', '24:00', '23:60', '23:30', '00:00', '2:30', '1:30', '12:30:00',
     ' 10:30 ', '\u00a010:30\u00a0'];
@@ -173,7 +173,27 @@ const reading = core.read(['1987', '六月', '初二', '已时']).reading;
 const sane = reading && reading.score === 49 && lists.year.length === 60 && lists.hour.length === 12 &&
              lists.otherYears[0] === '1900' && lists.otherYears.at(-1) === '2100';
 
+// The site as laid out: the pickers in the HTML hold exactly the module's
+// lists, in calendar order, and the binary module a served page streams is
+// the one a page opened from a file decodes.
+const html = readFileSync(path.join(site, 'index.html'), 'utf8');
+const offered = (id) => {
+  const select = html.match(new RegExp(`<select id="${id}"[^>]*>(.*?)</select>`, 's'))[1];
+  return [...select.matchAll(/<option value="([^"]*)">/g)].map((match) => match[1]).filter((value) => value !== '');
+};
+const years = [...lists.otherYears, ...lists.year].map(Number).sort((a, b) => a - b).map(String);
+const baked = [['year', years], ['month', lists.month], ['day', lists.day], ['hour', lists.hour]]
+  .filter(([id, names]) => JSON.stringify(offered(id)) !== JSON.stringify(names)).map(([id]) => id);
+if (baked.length > 0) {
+  console.error(`the HTML's pickers differ from the module's lists: ${baked.join(', ')}`);
+}
+const streamed = readFileSync(path.join(site, 'orvanel.wasm'));
+const embedded = Buffer.from(context.OrvanelWasm, 'base64');
+if (!streamed.equals(embedded)) {
+  console.error('orvanel.wasm is not the module orvanel-wasm.js carries');
+}
+
 console.log(`asked ${asked} questions (${Object.entries(kinds).map(([k, n]) => `${k} ${n}`).join(', ')}) ` +
             `in ${((Date.now() - started) / 1000).toFixed(1)} s`);
 console.log(`${asked - differing} passed, ${differing} failed`);
-process.exit(differing === 0 && sane ? 0 : 1);
+process.exit(differing === 0 && sane && baked.length === 0 && streamed.equals(embedded) ? 0 : 1);
