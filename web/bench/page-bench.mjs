@@ -1,8 +1,10 @@
 // First visit of the page against a floor page, in Debian's Chromium with 4×
 // CPU slowdown and a slow-4G network: bytes on the wire (gzipped, as a static
-// host serves them) and the time from navigation until the pickers answer.
-// The floor is the same HTML and CSS with the lists' entries baked in and no
-// script: its pickers answer once the page has loaded.
+// host serves them), the time from navigation until the pickers answer, and
+// for the page the time until 计  算 can answer too (the module compiled).
+// The pickers' entries are in the HTML, so on both pages they can be used from
+// the first paint that shows them (first contentful paint: they stand at the
+// top). The floor is the same HTML and CSS with no script.
 //
 // usage: node web/bench/page-bench.mjs SITE_FOLDER [RUNS]   (from web/, after npm ci)
 import { chromium } from '@playwright/test';
@@ -14,9 +16,13 @@ import path from 'node:path';
 
 const [site, runsText] = process.argv.slice(2);
 const runs = Number(runsText || 3);
-const args = ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
               '--disable-component-update', '--disable-sync',
               '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE localhost, EXCLUDE 127.0.0.1'];
+// Chromium starts as root only without its sandbox.
+if (process.getuid?.() === 0) {
+  args.push('--no-sandbox');
+}
 const types = { '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.js': 'text/javascript',
                 '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json' };
 
@@ -71,19 +77,20 @@ async function visit(folder, isFloor) {
   let bytes = 0;
   cdp.on('Network.loadingFinished', (event) => { bytes += event.encodedDataLength; });
   await page.goto(`http://127.0.0.1:${server.address().port}/`, { waitUntil: 'load' });
-  const ready = await page.evaluate(async (floorPage) => {
-    if (!floorPage) {
-      while (performance.getEntriesByName('orvanel-ready').length === 0) {
+  const [ready, module] = await page.evaluate(async (floorPage) => {
+    const when = async (name) => {
+      while (performance.getEntriesByName(name).length === 0) {
         await new Promise((resolve) => setTimeout(resolve, 5));
       }
-      return performance.getEntriesByName('orvanel-ready')[0].startTime;
-    }
-    return performance.getEntriesByType('navigation')[0].loadEventStart;
+      return performance.getEntriesByName(name)[0].startTime;
+    };
+    const painted = await when('first-contentful-paint');
+    return [painted, floorPage ? null : await when('orvanel-ready')];
   }, isFloor);
   await page.waitForTimeout(300);
   await context.close();
   server.close();
-  return { bytes, ready };
+  return { bytes, ready, module };
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -97,5 +104,11 @@ for (const [name, list] of Object.entries(results)) {
   const times = list.map((r) => r.ready);
   console.log(`${name}: bytes ${list.map((r) => r.bytes).join(' ')}; ready ms ${times.map((t) => t.toFixed(0)).join(' ')}` +
               `; median ${median(times).toFixed(0)}, spread ${(Math.max(...times) - Math.min(...times)).toFixed(0)}`);
+  if (name === 'page') {
+    const modules = list.map((r) => r.module);
+    console.log(`page: 计  算 answers, ms ${modules.map((t) => t.toFixed(0)).join(' ')}; median ${median(modules).toFixed(0)}`);
+  }
 }
+const pairs = results.page.map((r, i) => r.ready / results.floor[i].ready);
+console.log(`median of the runs' ratios page / floor: ${median(pairs).toFixed(2)} (${pairs.map((x) => x.toFixed(2)).join(' ')})`);
 console.log(`ratio of medians: ${(median(results.page.map((r) => r.ready)) / median(results.floor.map((r) => r.ready))).toFixed(2)}`);

@@ -7,9 +7,7 @@
 
   const $ = (id) => document.getElementById(id);
   const pickers = [$('year'), $('month'), $('day'), $('hour')];
-  // Asked for once the first frame is drawn, so that nothing the first paint
-  // needs waits behind it.
-  const core = afterFirstFrame().then(loadCore);
+  const core = loadCore();
   // Counts the answers shown and withdrawn, so that an answer still being
   // drawn when the entries change is dropped, not shown beside them.
   let answerNumber = 0;
@@ -17,14 +15,6 @@
   let picture = null;  // that card as a PNG: { blob, url }
   let filled = null;  // the Gregorian birth that last filled the pickers, as it was given
   let lists = null;  // the core's lists, and the lines the page shows around them
-
-  // The page's own files first, then a frame drawn and the next begun.
-  function afterFirstFrame() {
-    const loaded = document.readyState === 'complete' ? Promise.resolve()
-      : new Promise((resolve) => window.addEventListener('load', resolve, { once: true }));
-    const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
-    return loaded.then(frame).then(frame);
-  }
 
   function loadCore() {
     if (location.protocol === 'file:') {
