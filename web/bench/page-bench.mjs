@@ -4,7 +4,8 @@
 // for the page the time until 计  算 can answer too (the module compiled).
 // The pickers' entries are in the HTML, so on both pages they can be used from
 // the first paint that shows them (first contentful paint: they stand at the
-// top). The floor is the same HTML and CSS with no script.
+// top). The floor is the same HTML and CSS with no script. For both it also
+// gives the longest task from navigation until the page is ready.
 //
 // usage: node web/bench/page-bench.mjs SITE_FOLDER [RUNS]   (from web/, after npm ci)
 import { chromium } from '@playwright/test';
@@ -67,6 +68,11 @@ async function visit(folder, isFloor) {
   const server = await serve(folder);
   const context = await browser.newContext({ viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true });
   const page = await context.newPage();
+  await page.addInitScript(() => {
+    window.longTasks = [];
+    new PerformanceObserver((list) => window.longTasks.push(...list.getEntries().map((entry) => entry.duration)))
+      .observe({ type: 'longtask', buffered: true });
+  });
   const cdp = await context.newCDPSession(page);
   await cdp.send('Network.enable');
   await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
@@ -88,9 +94,10 @@ async function visit(folder, isFloor) {
     return [painted, floorPage ? null : await when('orvanel-ready')];
   }, isFloor);
   await page.waitForTimeout(300);
+  const longest = Math.max(0, ...await page.evaluate(() => window.longTasks));
   await context.close();
   server.close();
-  return { bytes, ready, module };
+  return { bytes, ready, module, longest };
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -104,6 +111,8 @@ for (const [name, list] of Object.entries(results)) {
   const times = list.map((r) => r.ready);
   console.log(`${name}: bytes ${list.map((r) => r.bytes).join(' ')}; ready ms ${times.map((t) => t.toFixed(0)).join(' ')}` +
               `; median ${median(times).toFixed(0)}, spread ${(Math.max(...times) - Math.min(...times)).toFixed(0)}`);
+  console.log(`${name}: longest task, ms ${list.map((r) => r.longest.toFixed(0)).join(' ')}; ` +
+              `median ${median(list.map((r) => r.longest)).toFixed(0)}`);
   if (name === 'page') {
     const modules = list.map((r) => r.module);
     console.log(`page: 计  算 answers, ms ${modules.map((t) => t.toFixed(0)).join(' ')}; median ${median(modules).toFixed(0)}`);

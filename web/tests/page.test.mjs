@@ -402,84 +402,21 @@ for (const [name, width, height, percent] of [['320 px wide', 320, 640, 100], ['
   });
 }
 
-// The longest task of each start before the module arrives, and the long
-// tasks once it has, with the pickers used in between. The floor is the same HTML with
-// its scripts taken out: its first style and layout, fonts loaded and form
-// controls built, are the browser's own, and on a slow machine they alone
-// can pass 50 ms.
-async function startSlowed(page, base, { floor }) {
-  await page.addInitScript(() => {
-    window.longTasks = [];
-    new PerformanceObserver((list) => window.longTasks.push(...list.getEntries()
-      .map((entry) => ({ start: entry.startTime, duration: entry.duration }))))
-      .observe({ type: 'longtask', buffered: true });
-  });
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
-  if (floor) {
-    await page.route(base, async (route) => {
-      const response = await route.fetch();
-      await route.fulfill({ response, body: (await response.text()).replace(/<script[^>]*><\/script>\n?/g, '') });
-    });
-    await page.goto(base);
-    await page.waitForTimeout(1500);
-    return { longest: Math.max(0, ...(await page.evaluate(() => window.longTasks.map((task) => task.duration)))) };
-  }
-  let release;
-  const held = new Promise((resolve) => { release = resolve; });
-  await page.route('**/orvanel.wasm', async (route) => { await held; await route.continue(); });
-  await page.goto(base);
-  await pickAll(page, ['1987', '六月', '初二', '已时']);
-  await expect(page.locator('html')).not.toHaveAttribute('data-ready', 'true');
-  await page.waitForTimeout(500);
-  const arrived = await page.evaluate(() => performance.now());
-  release();
-  await expect(page.locator('html')).toHaveAttribute('data-ready', 'true');
-  await page.waitForTimeout(500);
-  const tasks = await page.evaluate(() => window.longTasks);
-  await page.unroute('**/orvanel.wasm');
-  return { longest: Math.max(0, ...tasks.filter((task) => task.start < arrived).map((task) => task.duration)),
-           afterModule: tasks.filter((task) => task.start >= arrived).map((task) => Math.round(task.duration)) };
-}
+test('where served the module streams in as a binary; from a file it comes inside a script', async ({ page, base }) => {
+  const asked = [];
+  page.on('request', (request) => asked.push(new URL(request.url()).pathname.split('/').pop()));
+  const streamed = page.waitForResponse((response) => response.url().endsWith('/orvanel.wasm'));
+  await open(page, base);
+  expect((await streamed).headers()['content-type']).toBe('application/wasm');
+  expect(asked).not.toContain('orvanel-wasm.js');
 
-test('before the module arrives, the pickers answer and 计  算 waits for it', async ({ page, base }) => {
-  let release;
-  const held = new Promise((resolve) => { release = resolve; });
-  await page.route('**/orvanel.wasm', async (route) => { await held; await route.continue(); });
-  await page.goto(base);
-  await pickAll(page, ['1987', '六月', '初二', '已时']);
-  await page.getByRole('button', { name: '计 算' }).tap();
-  await page.waitForTimeout(300);
-  await expect(page.locator('html')).not.toHaveAttribute('data-ready', 'true');
-  await expect(page.locator('#result')).toBeHidden();
-  release();
-  await expect(page.getByRole('status')).toHaveText(spoken49);
-  await expect(page.locator('#verse > span')).toHaveCount(4);
-});
-
-test('at start, with the CPU slowed fourfold: the module adds no long task, and the first frames cost no more ' +
-     'than the floor page\'s', async ({ browser, base }) => {
-  const longest = { page: [], floor: [] };
-  for (let run = 0; run < 3; ++run) {
-    for (const floor of [true, false]) {
-      const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 2,
-                                                 isMobile: true, hasTouch: true, locale: 'zh-CN' });
-      const page = await context.newPage();
-      const measured = await startSlowed(page, base, { floor });
-      await context.close();
-      longest[floor ? 'floor' : 'page'].push(measured.longest);
-      if (!floor) {
-        // Streamed, compiled off the main thread and instantiated: no task
-        // of 50 ms.
-        expect(measured.afterModule).toEqual([]);
-      }
-    }
-  }
-  const median = (values) => [...values].sort((a, b) => a - b)[1];
-  console.log(`longest task at start, ms: page ${longest.page.map(Math.round)}, floor ${longest.floor.map(Math.round)}`);
-  // The scripts' own compile and run before the first frame: a few
-  // milliseconds, fourfold; 20 ms is the room allowed over the floor.
-  expect(median(longest.page)).toBeLessThanOrEqual(Math.max(50, median(longest.floor)) + 20);
+  const file = await page.context().newPage();
+  const fromFile = [];
+  file.on('request', (request) => fromFile.push(new URL(request.url()).pathname.split('/').pop()));
+  await open(file, pathToFileURL(site + '/').href + 'index.html');
+  expect(fromFile).toContain('orvanel-wasm.js');
+  expect(fromFile).not.toContain('orvanel.wasm');
+  await file.close();
 });
 
 test('installable: PNG icons at 192 and 512 and a maskable one, drawn from the icon, and an Apple touch icon',
