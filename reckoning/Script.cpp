@@ -1,0 +1,56 @@
+#include "Script.h"
+
+#include "Traditional.h"
+
+#include <algorithm>
+
+namespace orvanel {
+namespace {
+
+constexpr bool BySource(const traditional::TPair& a, const traditional::TPair& b) {
+    return a.first < b.first;
+}
+static_assert(std::is_sorted(traditional::kCharacters.begin(), traditional::kCharacters.end(), BySource));
+static_assert(std::all_of(traditional::kPhrases.begin(), traditional::kPhrases.end(),
+                          [](const traditional::TPair& p) { return !p.first.empty(); }));
+
+// The bytes of the character that `text` starts with, by its lead byte; a
+// stray byte or a cut sequence goes through alone, never read past.
+std::size_t CharacterLength(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    const std::size_t length = lead < 0xc0 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : lead < 0xf8 ? 4 : 1;
+    return std::min(length, text.size());
+}
+
+}  // namespace
+
+std::string InScript(std::string_view text, TScript script) {
+    if (script == TScript::Simplified) {
+        return std::string(text);
+    }
+    std::string out;
+    out.reserve(text.size());
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::string_view rest = text.substr(at);
+        const traditional::TPair* phrase = nullptr;
+        for (const auto& candidate : traditional::kPhrases) {
+            if (rest.starts_with(candidate.first) && (!phrase || candidate.first.size() > phrase->first.size())) {
+                phrase = &candidate;
+            }
+        }
+        if (phrase) {
+            out += phrase->second;
+            at += phrase->first.size();
+            continue;
+        }
+        const std::string_view character = rest.substr(0, CharacterLength(rest));
+        const auto found = std::lower_bound(traditional::kCharacters.begin(), traditional::kCharacters.end(),
+                                            traditional::TPair{character, {}}, BySource);
+        out += found != traditional::kCharacters.end() && found->first == character ? found->second : character;
+        at += character.size();
+    }
+    return out;
+}
+
+}  // namespace orvanel
