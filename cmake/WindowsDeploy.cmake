@@ -30,11 +30,12 @@ function(orvanel_windows_deploy)
 endfunction()
 
 # orvanel_windows_translations(TARGET <target> [INSTALL])
-# Qt's own Simplified Chinese texts (standard buttons, edit menus) in the
-# translations folder beside the program, where it looks for them on Windows.
+# Qt's own Chinese texts (standard buttons, edit menus), in simplified and in
+# traditional characters, in the translations folder beside the program,
+# where it looks for them on Windows.
 function(orvanel_windows_translations)
     cmake_parse_arguments(PARSE_ARGV 0 arg "INSTALL" "TARGET" "")
-    set(chinese /usr/share/qt6/translations/qtbase_zh_CN.qm)
+    set(chinese /usr/share/qt6/translations/qtbase_zh_CN.qm /usr/share/qt6/translations/qtbase_zh_TW.qm)
     set(here $<TARGET_FILE_DIR:${arg_TARGET}>/translations)
     add_custom_command(TARGET ${arg_TARGET} POST_BUILD
         COMMAND ${CMAKE_COMMAND} -E make_directory ${here}

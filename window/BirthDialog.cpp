@@ -41,31 +41,31 @@ TBirthDialog::TBirthDialog(QWidget* parent, const TBirthEntry& start)
       DateEdit(new QLineEdit(start.date, this)),
       CalendarButton(new QToolButton(this)),
       TimeEdit(new QLineEdit(start.time, this)),
-      NextDay(new QCheckBox(FromUtf8(words::kNextDayChoice), this)),
-      StandardTime(new QCheckBox(FromUtf8(words::kStandardTimeChoice), this)),
+      NextDay(new QCheckBox(Shown(words::kNextDayChoice), this)),
+      StandardTime(new QCheckBox(Shown(words::kStandardTimeChoice), this)),
       Conversion(new QLabel(this)),
       Buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)),
       speakPause_(new QTimer(this)) {
     setObjectName(QStringLiteral("BirthDialog"));
-    setWindowTitle(QStringLiteral("按公历生日填写"));
+    setWindowTitle(Shown("按公历生日填写"));
 
     DateEdit->setObjectName(QStringLiteral("DateEdit"));
-    DateEdit->setAccessibleName(QStringLiteral("公历日期"));
-    DateEdit->setPlaceholderText(QStringLiteral("如 1987-07-26"));
+    DateEdit->setAccessibleName(Shown("公历日期"));
+    DateEdit->setPlaceholderText(Shown("如 1987-07-26"));
     DateEdit->installEventFilter(this);
     // Typing over what the last dialog accepted replaces all of it.
     DateEdit->selectAll();
 
     CalendarButton->setObjectName(QStringLiteral("CalendarButton"));
-    CalendarButton->setText(QStringLiteral("日历…"));
-    CalendarButton->setAccessibleName(QStringLiteral("从日历选日期"));
-    CalendarButton->setToolTip(QStringLiteral("从日历选日期（Alt+↓）"));
+    CalendarButton->setText(Shown("日历…"));
+    CalendarButton->setAccessibleName(Shown("从日历选日期"));
+    CalendarButton->setToolTip(Shown("从日历选日期（Alt+↓）"));
     // Tab goes from the date straight to the time; Alt+Down opens the calendar.
     CalendarButton->setFocusPolicy(Qt::NoFocus);
 
     TimeEdit->setObjectName(QStringLiteral("TimeEdit"));
-    TimeEdit->setAccessibleName(QStringLiteral("出生时间"));
-    TimeEdit->setPlaceholderText(QStringLiteral("如 10:30"));
+    TimeEdit->setAccessibleName(Shown("出生时间"));
+    TimeEdit->setPlaceholderText(Shown("如 10:30"));
     TimeEdit->installEventFilter(this);
 
     NextDay->setObjectName(QStringLiteral("NextDay"));
@@ -81,15 +81,15 @@ TBirthDialog::TBirthDialog(QWidget* parent, const TBirthEntry& start)
     Conversion->setWordWrap(true);
     Conversion->setMinimumHeight(Conversion->fontMetrics().lineSpacing() * 2);
 
-    auto* rules = new QLabel(FromUtf8(Say(words::kTypedRules, {kFirstListYear, kLastListYear})), this);
+    auto* rules = new QLabel(Shown(Say(words::kTypedRules, {kFirstListYear, kLastListYear})), this);
     rules->setObjectName(QStringLiteral("Rules"));
 
     auto* dateRow = new QHBoxLayout;
     dateRow->addWidget(DateEdit);
     dateRow->addWidget(CalendarButton);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("公历日期："), dateRow);
-    form->addRow(QStringLiteral("出生时间："), TimeEdit);
+    form->addRow(Shown("公历日期："), dateRow);
+    form->addRow(Shown("出生时间："), TimeEdit);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(NextDay);
@@ -188,7 +188,7 @@ void TBirthDialog::Convert() {
     // The box matters only where clock time and standard time may differ.
     StandardTime->setVisible(answer.clock && answer.clock->kind != TClockKind::Standard);
     wording_ = WordBirth(answer, ToUtf8(TimeEdit->text()));
-    ShowConversion(FromUtf8(DialogText(wording_)), wording_.settled);
+    ShowConversion(Shown(DialogText(wording_)), wording_.settled);
     if (answer.refusal == TBirthRefusal::Date) {
         ReturnFocusFromOk(DateEdit);
     } else if (answer.refusal == TBirthRefusal::Time) {

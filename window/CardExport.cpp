@@ -28,11 +28,13 @@ QString PicturesFolder() {
 
 // A line of the catalogue with a path in it.
 QString Said(std::string_view pattern, const QString& path) {
-    return orvanel::FromUtf8(orvanel::Say(pattern, {orvanel::ToUtf8(path)}));
+    // The line in the reader's characters; the path as it is.
+    const std::string line = orvanel::InScript(pattern, orvanel::ReaderScript());
+    return orvanel::FromUtf8(orvanel::Say(line, {orvanel::ToUtf8(path)}));
 }
 
 void TellFailure(QWidget* parent, const QString& text, const QString& reason) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("保存图片"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, orvanel::Shown("保存图片"), text, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("SaveCardFailure"));
     box.setInformativeText(reason);
     box.exec();
@@ -80,7 +82,7 @@ std::optional<QString> SaveCardAs(QWidget* parent, const TReadingCard& card) {
         // Qt's dialog reads its settings as it is made and again as its
         // widgets are.
         const TQtSettingsUnsaved unsaved(TQtSettingsUnsaved::TUse::Read);
-        dialog = std::make_unique<QFileDialog>(parent, QStringLiteral("保存图片"));
+        dialog = std::make_unique<QFileDialog>(parent, orvanel::Shown("保存图片"));
         // Qt's own dialog, not the desktop's: Windows' adds the picture to the
         // recent files and GTK's keeps its settings, which the program cannot stop.
         dialog->setOption(QFileDialog::DontUseNativeDialog);
@@ -88,7 +90,7 @@ std::optional<QString> SaveCardAs(QWidget* parent, const TReadingCard& card) {
     dialog->setObjectName(QStringLiteral("SaveCardDialog"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilter(QStringLiteral("PNG 图片 (*.png)"));
+    dialog->setNameFilter(orvanel::Shown("PNG 图片 (*.png)"));
     dialog->setDefaultSuffix(QStringLiteral("png"));
     dialog->setDirectory(PicturesFolder());
     dialog->selectFile(card.FileName());

@@ -56,7 +56,7 @@ QString Fit(QFont& font, const QString& text, int width, int smallest) {
 TReadingCard::TReadingCard(const TCard& card, const QFont& face) : card_(card) {
     for (const orvanel::TCardText& text : card_.texts) {
         QFont font = Face(face, text);
-        const QString fitted = Fit(font, FromUtf8(text.text), text.box.width, card_.smallestSize);
+        const QString fitted = Fit(font, Shown(text.text), text.box.width, card_.smallestSize);
         const Qt::Alignment alignment =
             text.align == TCardAlign::Left ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
         texts_.push_back({text.role, fitted, font, Rect(text.box), alignment, Colour(text.colour)});
@@ -108,5 +108,5 @@ QByteArray TReadingCard::Png() const {
 }
 
 QString TReadingCard::FileName() const {
-    return FromUtf8(card_.fileName);
+    return Shown(card_.fileName);
 }

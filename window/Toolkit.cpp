@@ -1,5 +1,7 @@
 #include "Toolkit.h"
 
+#include "ReaderScript.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
@@ -20,9 +22,13 @@
 namespace {
 
 // Makes the texts Qt itself draws (standard buttons, edit menus, calendars)
-// Simplified Chinese whatever the system locale, as on a Chinese desktop.
+// Chinese whatever the system locale, as on a Chinese desktop: in the
+// characters the person reads the window in (Qt's Taiwan texts serve Hong
+// Kong and Macau too).
 void SpeakChinese(QApplication& application) {
-    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    const QLocale chinese = orvanel::ReaderScript() == orvanel::TScript::Traditional
+                                ? QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan)
+                                : QLocale(QLocale::Chinese, QLocale::China);
     QLocale::setDefault(chinese);
 #ifdef Q_OS_WIN
     // Windows has no shared Qt: the texts come in the program's own folder.

@@ -2,6 +2,8 @@
 
 // The one crossing between Qt's UTF-16 strings and the core's UTF-8 texts.
 
+#include "ReaderScript.h"
+
 #include <QString>
 
 #include <string>
@@ -15,6 +17,12 @@ namespace orvanel {
 
 [[nodiscard]] inline QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A text of the program's own, in the characters the person reads. Data that
+// passes through (a date typed, a folder's path) goes by FromUtf8 as it is.
+[[nodiscard]] inline QString Shown(std::string_view text) {
+    return FromUtf8(InScript(text, ReaderScript()));
 }
 
 }  // namespace orvanel

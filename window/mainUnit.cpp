@@ -116,7 +116,7 @@ void AppendNames(QComboBox* list, const TTextTable<Rows, Columns>& table) {
     QStringList names;
     names.reserve(static_cast<qsizetype>(Rows));
     for (const auto& row : table) {
-        names.append(FromUtf8(row[column::Name]));
+        names.append(Shown(row[column::Name]));
     }
     list->addItems(names);
 }
@@ -125,19 +125,19 @@ void AppendNames(QComboBox* list, const TTextTable<Rows, Columns>& table) {
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
-      ComboYear(MakeList(this, "ComboYear", FromUtf8(ListName(wkYear)),
+      ComboYear(MakeList(this, "ComboYear", Shown(ListName(wkYear)),
                          WindowFont(QStringLiteral("WST_Fren"), 11, false), {56, 16, 73, 20}, 12)),
-      ComboMon(MakeList(this, "ComboMon", FromUtf8(ListName(wkMonth)),
+      ComboMon(MakeList(this, "ComboMon", Shown(ListName(wkMonth)),
                         WindowFont(QStringLiteral("MS Sans Serif"), 11, true), {192, 16, 57, 21}, 13)),
-      Label1(MakeLabel(this, "Label1", QStringLiteral("年份："), {8, 16})),
-      Label2(MakeLabel(this, "Label2", QStringLiteral("月份："), {144, 16})),
-      Label3(MakeLabel(this, "Label3", QStringLiteral("出生日："), {256, 16})),
-      Comboday(MakeList(this, "Comboday", FromUtf8(ListName(wkDay)),
+      Label1(MakeLabel(this, "Label1", Shown("年份："), {8, 16})),
+      Label2(MakeLabel(this, "Label2", Shown("月份："), {144, 16})),
+      Label3(MakeLabel(this, "Label3", Shown("出生日："), {256, 16})),
+      Comboday(MakeList(this, "Comboday", Shown(ListName(wkDay)),
                         WindowFont(QStringLiteral("MS Sans Serif"), 11, true), {312, 16, 57, 21}, 13)),
-      Label4(MakeLabel(this, "Label4", QStringLiteral("时辰："), {376, 16})),
-      Combotime(MakeList(this, "Combotime", FromUtf8(ListName(wkHour)),
+      Label4(MakeLabel(this, "Label4", Shown("时辰："), {376, 16})),
+      Combotime(MakeList(this, "Combotime", Shown(ListName(wkHour)),
                          WindowFont(QStringLiteral("MS Sans Serif"), 11, true), {440, 16, 49, 21}, 13)),
-      Button1(new QPushButton(QStringLiteral("计  算"), this)),
+      Button1(new QPushButton(Shown("计  算"), this)),
       Label5(new QLabel(this)) {
     setObjectName(QStringLiteral("Form1"));
     static const bool accessibleAsWindow = (QAccessible::installFactory(FormAccessible), true);
@@ -160,11 +160,11 @@ TForm1::TForm1(QWidget* parent)
     Label5->setGeometry(0, 53, kFormSize.width(), 33);
     Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label5->setWordWrap(false);
-    Label5->setAccessibleName(QStringLiteral("结果"));
+    Label5->setAccessibleName(Shown("结果"));
     // The verse can be selected and copied; a click on it stays with it.
     Label5->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    birthAction_ = new QAction(QStringLiteral("按公历生日填写…"), this);
+    birthAction_ = new QAction(Shown("按公历生日填写…"), this);
     birthAction_->setObjectName(QStringLiteral("BirthAction"));
     birthAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     birthAction_->setShortcutContext(Qt::WindowShortcut);
@@ -178,7 +178,7 @@ TForm1::TForm1(QWidget* parent)
     // The lists are lunar; someone who knows only a Gregorian birthday learns
     // here of the way in. The hour list's tooltip is the hour hint's.
     const auto hint = [](std::string_view pattern, std::initializer_list<std::string_view> values) {
-        return FromUtf8(Say(pattern, values));
+        return Shown(Say(pattern, values));
     };
     ComboYear->setToolTip(hint(words::kYearListHint, {DecimalText(kTypedYears.first), DecimalText(kTypedYears.last),
                                                       words::kGregorianWay}));
@@ -222,7 +222,7 @@ void TForm1::Button1Click() {
     }
     const TReadingAnswer answer = ReadEntries({texts[0], texts[1], texts[2], texts[3]});
     if (const auto* refusal = std::get_if<TEntryRefusal>(&answer)) {
-        Warn(FromUtf8(RefusalText(*refusal)));
+        Warn(Shown(RefusalText(*refusal)));
         if (refusal->reason != TRefusalReason::Empty) {
             // Back to the entry to mend, all of it selected so that typing replaces it.
             QComboBox* list = lists[refusal->list];
@@ -236,16 +236,16 @@ void TForm1::Button1Click() {
         // The list shows what was counted, in its own spelling. The hour's
         // span is the same, so it is not announced again before the verse.
         QComboBox* list = lists[i];
-        if (list->currentText() != FromUtf8(reading.names[i])) {
+        if (list->currentText() != Shown(reading.names[i])) {
             const QSignalBlocker quiet(list);
-            ShowEntry(list, reading.rows[i], FromUtf8(reading.names[i]));
+            ShowEntry(list, reading.rows[i], Shown(reading.names[i]));
         }
     }
     ShowVerse(reading);
 }
 
 void TForm1::Warn(const QString& text) {
-    QMessageBox warning(QMessageBox::NoIcon, QStringLiteral("警告"), text, QMessageBox::Ok, this);
+    QMessageBox warning(QMessageBox::NoIcon, Shown("警告"), text, QMessageBox::Ok, this);
     // What a person typed is shown as typed, never read as markup.
     warning.setTextFormat(Qt::PlainText);
     // A plain OK, as the system's own message box shows it; some styles
@@ -255,17 +255,17 @@ void TForm1::Warn(const QString& text) {
 }
 
 void TForm1::ShowVerse(const TEntryReading& reading) {
-    const QString verse = FromUtf8(reading.verse);
+    const QString verse = Shown(reading.verse);
     Label5->setText(verse);
     // A label's text reaches screen readers only through its name; and
     // nothing of a label is spoken as it changes, so the verse is also
     // announced, as the answer to the key or click on 计  算.
     Label5->setAccessibleName(verse);
     Announce(this, verse);
-    Label5->setToolTip(FromUtf8(VerseTooltip(reading)));
+    Label5->setToolTip(Shown(VerseTooltip(reading)));
     // Read on request, as a screen reader reads a description: the verse in
     // plain words.
-    Label5->setAccessibleDescription(FromUtf8(reading.explanation));
+    Label5->setAccessibleDescription(Shown(reading.explanation));
 
     reading_ = reading;
     copyCardAction_->setEnabled(true);
@@ -283,7 +283,7 @@ void TForm1::OpenBirthDialog() {
     const TBirthRows& rows = *dialog.Rows();
     const TBirthWording& birth = dialog.Wording();
     // The lunar year itself, which counts as the list's year at `rows.year`.
-    ShowEntry(ComboYear, rows.year, FromUtf8((*birth.entries)[wkYear]));
+    ShowEntry(ComboYear, rows.year, Shown((*birth.entries)[wkYear]));
     const std::array<std::pair<QComboBox*, std::size_t>, 3> picks{
         {{ComboMon, rows.month}, {Comboday, rows.day}, {Combotime, rows.hour}}};
     // Qt puts the item's text in the edit field even where the index is
@@ -296,10 +296,10 @@ void TForm1::OpenBirthDialog() {
 }
 
 void TForm1::AddCardActions() {
-    copyCardAction_ = new QAction(QStringLiteral("复制为图片"), this);
+    copyCardAction_ = new QAction(Shown("复制为图片"), this);
     copyCardAction_->setObjectName(QStringLiteral("CopyCardAction"));
     copyCardAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    saveCardAction_ = new QAction(QStringLiteral("保存图片…"), this);
+    saveCardAction_ = new QAction(Shown("保存图片…"), this);
     saveCardAction_->setObjectName(QStringLiteral("SaveCardAction"));
     saveCardAction_->setShortcut(QKeySequence::Save);
     surfaceMenu_->addSeparator();
@@ -323,7 +323,7 @@ void TForm1::CopyCardPicture() {
         return;
     }
     CopyCard(ShownCard());
-    Announce(this, FromUtf8(words::kCopied));
+    Announce(this, Shown(words::kCopied));
 }
 
 void TForm1::SaveCardPicture() {
@@ -331,7 +331,9 @@ void TForm1::SaveCardPicture() {
         return;
     }
     if (const auto path = SaveCardAs(this, ShownCard())) {
-        AnnounceOnReturn(this, FromUtf8(Say(words::kSavedAs, {ToUtf8(QFileInfo(*path).fileName())})));
+        // The file's name as it was saved, in whatever characters it has.
+        const std::string saved = InScript(words::kSavedAs, ReaderScript());
+        AnnounceOnReturn(this, FromUtf8(Say(saved, {ToUtf8(QFileInfo(*path).fileName())})));
     }
 }
 
@@ -351,7 +353,7 @@ bool TForm1::UpdateHourHint() {
     if (!row) {
         return false;
     }
-    Combotime->setToolTip(FromUtf8(HourHint(*row)));
+    Combotime->setToolTip(Shown(HourHint(*row)));
     return true;
 }
 

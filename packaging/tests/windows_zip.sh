@@ -21,10 +21,11 @@ echo "unpacked into ${tops[0]}"
 /usr/bin/python3 "$tools/windows-imports.py" --objdump x86_64-w64-mingw32-objdump "$folder"
 
 # Beside the DLLs, exactly the plugins Qt loads for a widgets program on
-# Windows and Qt's own Chinese texts (确定, 取消).
+# Windows and Qt's own Chinese texts (确定, 取消; 確定, 取消).
 expected='platforms/qwindows.dll
 styles/qwindowsvistastyle.dll
-translations/qtbase_zh_CN.qm'
+translations/qtbase_zh_CN.qm
+translations/qtbase_zh_TW.qm'
 found=$(cd "$folder" && find . -mindepth 2 -type f | sed 's|^\./||' | sort)
 [ "$found" = "$expected" ] ||
     { echo "FAIL: the subfolders hold (<) rather than (>):"; diff <(echo "$found") <(echo "$expected"); exit 1; }
