@@ -25,6 +25,17 @@ TScript ScriptOfLanguage(const QLocale& language) {
     return traditional ? TScript::Traditional : TScript::Simplified;
 }
 
+QStringList ChineseFaces(bool serif) {
+    if (ReaderScript() == TScript::Traditional) {
+        return serif ? QStringList{QStringLiteral("Noto Serif CJK TC"), QStringLiteral("PMingLiU")}
+                     : QStringList{QStringLiteral("Noto Sans CJK TC"), QStringLiteral("Microsoft JhengHei"),
+                                   QStringLiteral("PMingLiU")};
+    }
+    return serif ? QStringList{QStringLiteral("Noto Serif CJK SC"), QStringLiteral("SimSun")}
+                 : QStringList{QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Microsoft YaHei"),
+                               QStringLiteral("SimSun")};
+}
+
 TScript ReaderScript() {
     static const TScript script = [] {
         const QStringList languages = QLocale::system().uiLanguages();

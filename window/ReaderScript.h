@@ -6,6 +6,8 @@
 
 #include "Script.h"
 
+#include <QStringList>
+
 class QLocale;
 
 namespace orvanel {
@@ -17,5 +19,11 @@ namespace orvanel {
 
 // The system's first language's, asked once.
 [[nodiscard]] TScript ReaderScript();
+
+// The Chinese faces for the reader's characters, the first installed first:
+// Noto's (every Linux desktop, and Wine, which shows the host's fonts), else
+// Windows' own. Each script's glyphs have their own standard shapes (骨, 户),
+// so traditional text is set in a traditional face and never the other way.
+[[nodiscard]] QStringList ChineseFaces(bool serif);
 
 }  // namespace orvanel

@@ -8,15 +8,9 @@
 #include <QPen>
 #include <QStringList>
 
-#include <array>
-
 using namespace orvanel;
 
 namespace {
-
-// The verse's serif faces, the first one installed: Noto's, else Windows'
-// own; the rest is set in the window's face.
-constexpr std::array<const char*, 2> kVerseFamilies{"Noto Serif CJK SC", "SimSun"};
 
 QColor Colour(TCardColour colour) {
     return QColor::fromRgb(static_cast<QRgb>(colour));
@@ -28,12 +22,9 @@ QRect Rect(const TCardBox& box) {
 
 QFont Face(const QFont& window, const orvanel::TCardText& text) {
     QFont font = window;
+    // The verse in a serif face; the rest in the window's.
     if (text.face == TCardFace::Serif) {
-        QStringList families;
-        for (const char* family : kVerseFamilies) {
-            families << QLatin1String(family);
-        }
-        font.setFamilies(families + window.families());
+        font.setFamilies(ChineseFaces(true) + window.families());
     }
     font.setPixelSize(text.size);
     font.setBold(text.bold);

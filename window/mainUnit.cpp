@@ -40,13 +40,11 @@ namespace {
 
 // The window was laid out with "MS Sans Serif" and "WST_Fren"; where they are
 // missing, the CJK face stands in for every glyph, so Latin and Chinese share
-// one size and weight: Noto where installed (every Linux desktop, and Wine,
-// which shows the host's fonts), else Windows' own Simplified Chinese faces,
-// so that Windows never picks a Traditional or Japanese one for Chinese.
+// one size and weight: the faces of the reader's characters, so that Windows
+// never picks a Japanese one, or one of the other script, for Chinese.
 QFont WindowFont(const QString& family, int pixelSize, bool bold) {
     QFont font;
-    font.setFamilies({family, QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Microsoft YaHei"),
-                      QStringLiteral("SimSun")});
+    font.setFamilies(QStringList{family} + ChineseFaces(false));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;

@@ -5,7 +5,10 @@
 // characters count as the entries they name.
 
 #include "BirthDialog.h"
+#include "Card.h"
 #include "Drive.h"
+#include "Reading.h"
+#include "ReadingCard.h"
 #include "Script.h"
 #include "Traditional.h"
 #include "Toolkit.h"
@@ -18,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -106,6 +110,7 @@ private slots:
     void typedInTraditionalCharacters();
     void warningBox();
     void birthDialog();
+    void cardInTraditionalCharactersAndFaces();
 
 private:
     std::unique_ptr<TForm1> form_;
@@ -213,6 +218,29 @@ void TraditionalWindowTest::birthDialog() {
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     QCOMPARE(ListTexts(*form_), (QStringList{QStringLiteral("1988"), QStringLiteral("六月"), QStringLiteral("初二"),
                                              QStringLiteral("巳時")}));
+}
+
+// The card is drawn in the reader's characters, in a traditional face, and
+// named in them; the window's own texts are set in that face too.
+void TraditionalWindowTest::cardInTraditionalCharactersAndFaces() {
+    QCOMPARE(QFontInfo(form_->Label1->font()).family(), QStringLiteral("Noto Sans CJK TC"));
+    const TReadingAnswer answer = ReadEntries({"2003", "六月", "初二", "已时"});
+    const TReadingCard card(MakeCard(std::get<TEntryReading>(answer)), form_->font());
+    QStringList texts;
+    for (const TDrawnText& text : card.Texts()) {
+        texts << text.text;
+        if (text.role == TCardRole::Phrase) {
+            QCOMPARE(QFontInfo(text.font).family(), QStringLiteral("Noto Serif CJK TC"));
+        }
+    }
+    QCOMPARE(Simplified(texts), QStringList());
+    QVERIFY(texts.contains(QStringLiteral("稱骨")));
+    QVERIFY(texts.contains(QStringLiteral("按1943年 七錢")));
+    QCOMPARE(card.FileName(), QStringLiteral("稱骨-2003-六月-初二-巳時.png"));
+    const QString kept = qEnvironmentVariable("ORVANEL_TEST_OUTPUT");
+    if (!kept.isEmpty()) {
+        QVERIFY(card.Image().save(kept + QStringLiteral("/card-traditional.png")));
+    }
 }
 
 QTEST_MAIN(TraditionalWindowTest)
