@@ -12,6 +12,7 @@
 #include "ConstUnits.h"
 #include "Reading.h"
 #include "Reckoning.h"
+#include "Script.h"
 #include "TypedBirth.h"
 #include "Words.h"
 #include "YearCycle.h"
@@ -222,6 +223,13 @@ ORVANEL_EXPORT("orvanel_hour_hint") std::uint32_t orvanel_hour_hint(std::uint32_
     } else {
         json.Null();
     }
+    return Answer();
+}
+
+ORVANEL_EXPORT("orvanel_traditional") std::uint32_t orvanel_traditional(std::uint32_t length) {
+    TJson json(output);
+    const auto [text] = Texts<1>({length});
+    json.Text(InScript(text, TScript::Traditional));
     return Answer();
 }
 

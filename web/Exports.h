@@ -28,6 +28,9 @@ std::uint32_t orvanel_hour_hint(std::uint32_t length);
 // stemBranch, yearWords}} or
 // {"refusal": {list, reason, held, text}}
 std::uint32_t orvanel_read(std::uint32_t year, std::uint32_t month, std::uint32_t day, std::uint32_t hour);
+// `length` bytes of text in the input, in traditional characters, as the
+// desktop shows them to readers of that script: a JSON string.
+std::uint32_t orvanel_traditional(std::uint32_t length);
 // {settled, line, notes, text, standardTimeMatters, entries, gregorian, filled,
 // field: "date" or "time", the field a refusal is about, or null}
 std::uint32_t orvanel_birth(std::uint32_t dateLength, std::uint32_t timeLength, std::int32_t nextDay,

@@ -3,7 +3,8 @@
 the form's lines from the core's lists written into the HTML; the module as a
 binary, compiled while it streams in where the page is served, and its bytes
 as a classic script for a page opened from a file (which may load scripts but
-not fetch a .wasm); and the service worker with the list of files it keeps and
+not fetch a .wasm); the HTML's texts in traditional characters, as the module
+converts them (traditional.js); and the service worker with the list of files it keeps and
 a cache name that changes with any of them."""
 
 import argparse
@@ -103,7 +104,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--page", type=pathlib.Path, required=True, help="the page's source folder")
     parser.add_argument("--wasm", type=pathlib.Path, required=True)
-    parser.add_argument("--lists", type=pathlib.Path, required=True, help="the module's answer to orvanel_lists")
+    parser.add_argument("--lists", type=pathlib.Path, required=True,
+                        help="lists.mjs's answer: the module's lists and the HTML's texts in traditional characters")
     parser.add_argument("--icon", type=pathlib.Path, required=True)
     parser.add_argument("--out", type=pathlib.Path, required=True)
     parser.add_argument("--rsvg-convert", default="rsvg-convert", help="the program that draws the PNG icons")
@@ -116,10 +118,13 @@ def main():
 
     for name in PAGE_FILES:
         shutil.copyfile(args.page / name, out / name)
-    lists = json.loads(args.lists.read_text(encoding="utf-8"))
+    answers = json.loads(args.lists.read_text(encoding="utf-8"))
+    lists = answers["lists"]
     (out / "index.html").write_text(page((args.page / "index.html").read_text(encoding="utf-8"), lists),
                                     encoding="utf-8")
     shutil.copyfile(args.wasm, out / "orvanel.wasm")
+    traditional = json.dumps(answers["traditional"], ensure_ascii=False, sort_keys=True)
+    (out / "traditional.js").write_text(f"self.OrvanelTraditional = {traditional};\n", encoding="utf-8")
     shutil.copyfile(args.icon, out / "icon.svg")
     draw_icons(args.icon, out, args.rsvg_convert)
     module = base64.b64encode(args.wasm.read_bytes()).decode("ascii")

@@ -7,7 +7,12 @@
 
   const $ = (id) => document.getElementById(id);
   const pickers = [$('year'), $('month'), $('day'), $('hour')];
-  const core = loadCore();
+  let reader = null;  // the core, once it has come
+  const core = loadCore().then((loaded) => { reader = loaded; return loaded; });
+  let script = readerScript();
+  // What is on screen of the core's, to be said again in the other characters.
+  let shownReading = null;
+  let shownRefusal = null;
   // Counts the answers shown and withdrawn, so that an answer still being
   // drawn when the entries change is dropped, not shown beside them.
   let answerNumber = 0;
@@ -30,6 +35,84 @@
     return OrvanelCore.fetchAndLoad('orvanel.wasm');
   }
 
+  // The reader's characters: the address says (#hant, #hans: a shared link
+  // keeps it, and nothing is kept on the device), else the browser's first
+  // Chinese language; the design's simplified ones for every other.
+  function readerScript() {
+    if (location.hash === '#hant' || location.hash === '#hans') {
+      return location.hash.slice(1);
+    }
+    const chinese = (navigator.languages || [navigator.language]).find((tag) => /^zh\b/i.test(tag));
+    return chinese && /^zh-(hant|tw|hk|mo)\b/i.test(chinese) ? 'hant' : 'hans';
+  }
+
+  // The language the document is in, so that the browser sets it in the
+  // faces of its characters: the reader's own region where the browser names
+  // one of the traditional ones.
+  function documentLanguage() {
+    if (script === 'hans') {
+      return 'zh-CN';
+    }
+    const chinese = (navigator.languages || []).find((tag) => /^zh-(hant-)?(tw|hk|mo)\b/i.test(tag));
+    return chinese ? `zh-Hant-${chinese.slice(-2).toUpperCase()}` : 'zh-Hant';
+  }
+
+  // A text of the core's in the reader's characters: the HTML's own come
+  // converted with the site, any other from the core once it is here.
+  const converted = new Map();
+  function say(text) {
+    if (script === 'hans' || !text) {
+      return text;
+    }
+    if (self.OrvanelTraditional && Object.hasOwn(self.OrvanelTraditional, text)) {
+      return self.OrvanelTraditional[text];
+    }
+    if (!converted.has(text) && reader) {
+      converted.set(text, reader.traditional(text));
+    }
+    return converted.get(text) || text;
+  }
+
+  // The page's own texts, as the HTML has them, in the reader's characters.
+  // What the core said (marked data-said) is said again by its own code; the
+  // switch's two links stay each in its own characters.
+  const written = new Map();
+  function writePage() {
+    document.documentElement.lang = documentLanguage();
+    if (!written.has(document)) {
+      written.set(document, document.title);
+    }
+    document.title = say(written.get(document));
+    const own = (element) => !element.closest('[data-said], noscript') &&
+      (element.closest('[lang]') === document.documentElement);
+    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      if (own(node.parentElement) && /[\u3400-\u9fff]/.test(node.data)) {
+        if (!written.has(node)) {
+          written.set(node, node.data);
+        }
+        node.data = say(written.get(node));
+      }
+    }
+    for (const element of document.body.querySelectorAll('[aria-label], [alt]')) {
+      if (!own(element)) {
+        continue;
+      }
+      for (const name of ['aria-label', 'alt']) {
+        const key = `${name}:${element.id}`;
+        if (element.hasAttribute(name) && element.getAttribute(name) !== '') {
+          if (!written.has(key)) {
+            written.set(key, element.getAttribute(name));
+          }
+          element.setAttribute(name, say(written.get(key)));
+        }
+      }
+    }
+    for (const link of [$('to-hans'), $('to-hant')]) {
+      link.toggleAttribute('aria-current', link.id === `to-${script}`);
+    }
+  }
+
   // A live region speaks a change of its text; the same text again is
   // emptied first so that it is spoken again.
   function announce(text) {
@@ -38,10 +121,11 @@
     setTimeout(() => { region.textContent = text; }, 50);
   }
 
-  // Shown where it happened, and spoken.
+  // Shown where it happened, and spoken, in the reader's characters.
   function tell(line, text) {
-    line.textContent = text;
-    announce(text);
+    const said = say(text);
+    line.textContent = said;
+    announce(said);
   }
 
   function describedBy(element, id, on) {
@@ -81,6 +165,8 @@
       picture = null;
     }
     $('card-image').removeAttribute('src');
+    shownReading = null;
+    shownRefusal = null;
     for (const select of pickers) {
       describedBy(select, 'warning', false);
     }
@@ -95,7 +181,7 @@
 
   async function showHourSpan(speak) {
     const answer = await core;
-    const hint = $('hour').value ? answer.hourHint($('hour').value) : null;
+    const hint = $('hour').value ? say(answer.hourHint($('hour').value)) : null;
     $('hour-span').textContent = hint || '';
     if (hint && speak) {
       announce(hint);
@@ -109,62 +195,77 @@
   }
 
   function showRefusal(refusal) {
+    shownRefusal = refusal;
     $('answer').hidden = true;
     $('warning').hidden = false;
-    $('warning').textContent = refusal.text;
+    $('warning').textContent = say(refusal.text);
     $('result').hidden = false;
     const select = pickers[refusal.list];
     markInvalid(select, 'warning');
-    announce(refusal.text);
+    announce(say(refusal.text));
     // Back to the entry to mend, as the desktop does.
     select.focus();
   }
 
-  function showReading(reading, lists) {
+  function showReading(reading, lists, { speak } = { speak: true }) {
+    shownReading = reading;
     // The pickers show what was counted, in the lists' own spelling.
     reading.names.forEach((name, i) => { pickers[i].value = name; });
     $('warning').hidden = true;
     $('verse').replaceChildren(...reading.phrases.map((phrase) => {
       const line = document.createElement('span');
-      line.textContent = phrase;
+      line.textContent = say(phrase);
       return line;
     }));
-    $('explanation').textContent = reading.explanation;
-    $('bone-weight').textContent = reading.boneWeight;
+    $('explanation').textContent = say(reading.explanation);
+    $('bone-weight').textContent = say(reading.boneWeight);
     $('weights').replaceChildren(...reading.weightWords.map((words, i) => {
       const item = document.createElement('div');
       const name = document.createElement('dt');
-      name.textContent = lists.weightHeads[i];
+      name.textContent = say(lists.weightHeads[i]);
       const value = document.createElement('dd');
-      value.textContent = words;
+      value.textContent = say(words);
       item.append(name, value);
       return item;
     }));
-    $('year-words').textContent = reading.yearWords;
+    $('year-words').textContent = say(reading.yearWords);
     $('answer').hidden = false;
     $('result').hidden = false;
-    announce(reading.spoken);
+    if (speak) {
+      announce(say(reading.spoken));
+    }
   }
 
   async function calculate(event) {
     event.preventDefault();
-    const reader = await core;
+    const loaded = await core;
     withdraw();
     const number = answerNumber;
-    const answer = reader.read(pickers.map((select) => select.value));
+    const answer = loaded.read(pickers.map((select) => select.value));
     if (answer.refusal) {
       showRefusal(answer.refusal);
       return;
     }
-    lists = lists || reader.lists();
+    lists = lists || loaded.lists();
     showReading(answer.reading, lists);
     bringIntoView($('result'));
+    await showCard(answer.reading, number);
+  }
 
+  // The card in the reader's characters, as its texts are on the page.
+  function cardInScript(laid) {
+    return { ...laid, fileName: say(laid.fileName), texts: laid.texts.map((text) => ({ ...text, text: say(text.text) })) };
+  }
+
+  async function showCard(reading, number) {
     // The core puts the birth on the card while the entries are the four it gave.
-    const shown = reader.card(answer.reading.names, filled);
+    const shown = cardInScript(reader.card(reading.names, filled));
     const blob = await drawCard(shown);
     if (number !== answerNumber) {
       return;
+    }
+    if (picture) {
+      URL.revokeObjectURL(picture.url);
     }
     card = shown;
     picture = { blob, url: URL.createObjectURL(blob) };
@@ -178,7 +279,7 @@
   // messaging apps, offer to save or forward an image that is long-pressed.
   function drawCard(shown) {
     const canvas = document.createElement('canvas');
-    OrvanelCard.draw(canvas, shown);
+    OrvanelCard.draw(canvas, shown, script);
     return new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
   }
 
@@ -257,22 +358,29 @@
     if (answer.settled) {
       speech = setTimeout(() => {
         if (!yearBeingTyped()) {
-          speakBirth(answer.text);
+          speakBirth(say(answer.text));
         }
       }, pause);
     }
   }
 
-  async function convertBirth() {
-    const reader = await core;
+  // The conversion's line for what the form holds; spoken only as it changes.
+  async function showBirth({ speak }) {
+    const loaded = await core;
     const given = birthGiven();
-    const answer = reader.birth(given.date, given.time, given.nextDay, given.standardTime);
-    $('conversion').textContent = answer.text;
+    const answer = loaded.birth(given.date, given.time, given.nextDay, given.standardTime);
+    $('conversion').textContent = say(answer.text);
     $('standard-time-choice').hidden = !answer.standardTimeMatters && !given.standardTime;
-    $('fill-status').textContent = '';
     markBirth(answer, answer.settled);
-    speakBirthLater(answer);
+    if (speak) {
+      $('fill-status').textContent = '';
+      speakBirthLater(answer);
+    }
     return answer;
+  }
+
+  function convertBirth() {
+    return showBirth({ speak: true });
   }
 
   async function fillFromBirth(event) {
@@ -285,7 +393,7 @@
       const field = birthFields[answer.field] || birthFields.date;
       // Pressed, an empty or unfinished field is refused as much as a wrong one.
       markBirth(answer, true);
-      spokenBirth = answer.text;
+      spokenBirth = say(answer.text);
       tell($('fill-status'), answer.text);
       field.focus();
       return;
@@ -302,9 +410,33 @@
     });
     filled = given;
     showHourSpan(false);
-    spokenBirth = answer.filled;
+    spokenBirth = say(answer.filled);
     tell($('fill-status'), answer.filled);
     $('calculate').focus();
+  }
+
+  // The other characters, chosen by the switch or the address: the page's
+  // own texts, then what the core said, again; what was only told is done.
+  function switchScript() {
+    const chosen = readerScript();
+    if (chosen === script) {
+      return;
+    }
+    script = chosen;
+    writePage();
+    $('card-status').textContent = '';
+    $('fill-status').textContent = '';
+    if (shownRefusal) {
+      $('warning').textContent = say(shownRefusal.text);
+    }
+    if (shownReading) {
+      showReading(shownReading, lists, { speak: false });
+      showCard(shownReading, answerNumber);
+    }
+    if (reader) {
+      showHourSpan(false);
+      showBirth({ speak: false });
+    }
   }
 
   function offerCardActions() {
@@ -314,6 +446,10 @@
   }
 
   async function start() {
+    // Before anything is drawn from the core: the page's own words in the
+    // reader's characters.
+    writePage();
+    window.addEventListener('hashchange', switchScript);
     $('reading').addEventListener('submit', calculate);
     for (const select of pickers) {
       select.addEventListener('change', pickerChanged);
@@ -337,8 +473,8 @@
     $('birth-form').addEventListener('submit', fillFromBirth);
     offerCardActions();
 
-    const reader = await core;
-    $('conversion').textContent = reader.birth('', '', false, false).text;
+    await core;
+    showBirth({ speak: false });
     document.documentElement.dataset.ready = 'true';
     performance.mark('orvanel-ready');
 

@@ -3,13 +3,21 @@
 (function (root) {
   'use strict';
 
+  // Each script's glyphs have their own standard shapes: its own faces.
   const FACES = {
-    sans: 'system-ui, "Noto Sans CJK SC", "PingFang SC", "Microsoft YaHei", sans-serif',
-    serif: '"Noto Serif CJK SC", "Songti SC", SimSun, serif',
+    hans: {
+      sans: 'system-ui, "Noto Sans CJK SC", "PingFang SC", "Microsoft YaHei", sans-serif',
+      serif: '"Noto Serif CJK SC", "Songti SC", SimSun, serif',
+    },
+    hant: {
+      sans: 'system-ui, "Noto Sans CJK TC", "PingFang TC", "Microsoft JhengHei", sans-serif',
+      serif: '"Noto Serif CJK TC", "Songti TC", PMingLiU, serif',
+    },
   };
+  let faces = FACES.hans;
 
   function font(text, size) {
-    return `${text.bold ? '700 ' : ''}${size}px ${FACES[text.face]}`;
+    return `${text.bold ? '700 ' : ''}${size}px ${faces[text.face]}`;
   }
 
   // Smaller rather than cut, down to the card's floor; past it, cut with an
@@ -33,7 +41,9 @@
     return shown;
   }
 
-  function draw(canvas, card) {
+  // script: "hans" or "hant", the characters the card's texts are in.
+  function draw(canvas, card, script = 'hans') {
+    faces = FACES[script];
     canvas.width = card.width;
     canvas.height = card.height;
     const context = canvas.getContext('2d');

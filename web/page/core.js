@@ -42,6 +42,7 @@
     const text = {
       lists: () => answer(exports.orvanel_lists()),
       hourHint: (name) => answer(exports.orvanel_hour_hint(...put([name]))),
+      traditional: (text) => answer(exports.orvanel_traditional(...put([text]))),
       read: (texts) => answer(exports.orvanel_read(...put(texts))),
       birth: (date, time, nextDay, standardTime) =>
         answer(exports.orvanel_birth(...put([date, time]), nextDay ? 1 : 0, standardTime ? 1 : 0)),
@@ -59,6 +60,7 @@
       text,
       lists: () => JSON.parse(text.lists()),
       hourHint: (name) => JSON.parse(text.hourHint(name)),
+      traditional: (words) => JSON.parse(text.traditional(words)),
       read: (texts) => JSON.parse(text.read(texts)),
       birth: (date, time, nextDay, standardTime) => JSON.parse(text.birth(date, time, nextDay, standardTime)),
       card: (texts, birth) => JSON.parse(text.card(texts, birth)),

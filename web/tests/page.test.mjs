@@ -88,6 +88,11 @@ test('pick and calculate: the verse one phrase a line, in plain words, the bone 
 
 test('by keyboard alone: Tab through the pickers, choose with the keys, Enter on 计  算', async ({ page, base }) => {
   await open(page, base);
+  // First the switch of characters at the top, then the pickers.
+  for (const name of ['简体字', '繁體字']) {
+    await page.keyboard.press('Tab');
+    await expect(page.getByRole('link', { name })).toBeFocused();
+  }
   await page.keyboard.press('Tab');
   await expect(page.getByLabel('年份')).toBeFocused();
   await page.keyboard.type('1987');
@@ -434,6 +439,114 @@ test('installable: PNG icons at 192 and 512 and a maskable one, drawn from the i
     .getAttribute('href'))));
   expect([touch.width, touch.height]).toEqual([180, 180]);
   await expect(page.locator('meta[name="description"]')).toHaveAttribute('content', /农历/);
+});
+
+// The characters only simplified texts have: in the site's converted texts,
+// those the simplified side has and the traditional side never writes.
+const traditionalTexts = (() => {
+  const source = readFileSync(path.join(site, 'traditional.js'), 'utf8');
+  return JSON.parse(source.slice(source.indexOf('{'), source.lastIndexOf('}') + 1));
+})();
+const simplifiedOnly = (() => {
+  const written = new Set(Object.values(traditionalTexts).join(''));
+  return new Set([...Object.keys(traditionalTexts).join('')].filter((c) => !written.has(c)));
+})();
+
+// What the page shows and hands a screen reader that is still in simplified
+// characters, but for the switch's own 简.
+async function leftSimplified(page) {
+  const texts = await page.evaluate(() => {
+    const own = (element) => !element.closest('[lang]:not(html), noscript');
+    const seen = [document.title];
+    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      if (own(node.parentElement) && node.parentElement.closest('[hidden]') === null) {
+        seen.push(node.data);
+      }
+    }
+    for (const element of document.querySelectorAll('[aria-label], [alt]')) {
+      if (own(element)) {
+        seen.push(element.getAttribute('aria-label') || '', element.getAttribute('alt') || '');
+      }
+    }
+    return seen;
+  });
+  return texts.filter((text) => [...text].some((c) => simplifiedOnly.has(c)));
+}
+
+test.describe('for a reader of traditional characters', () => {
+  test.use({ locale: 'zh-TW' });
+
+  test('a browser in zh-TW: the page, the reading, the card and the birth in traditional characters',
+       async ({ page, base }) => {
+    await open(page, base);
+    await expect(page.locator('html')).toHaveAttribute('lang', 'zh-Hant-TW');
+    expect(simplifiedOnly.has('时')).toBe(true);
+    expect(await leftSimplified(page)).toEqual([]);
+    // The entries as the traditional lists spell them, counted as the design's.
+    const hour = page.getByLabel('時辰');
+    await expect(hour.locator('option[value="已时"]')).toHaveText('巳時');
+    await page.getByLabel('年份').selectOption('1988');
+    await page.getByLabel('月份').selectOption('六月');
+    await page.getByLabel('出生日').selectOption('初二');
+    await hour.selectOption({ label: '巳時' });
+    await expect(page.locator('#hour-span')).toHaveText('時間為9：00--11：00');
+    await page.getByRole('button', { name: '計 算' }).tap();
+    await expect(page.locator('#bone-weight')).toHaveText('骨重 五兩四錢');
+    await expect(page.getByRole('status')).toHaveText(/^此命推來厚且清，.*。骨重 五兩四錢。白話：/);
+    await expect(page.getByRole('img', { name: /^稱骨 戊辰年 1988 一兩二錢 月 六月 / })).toBeVisible();
+    const [download] = await Promise.all([page.waitForEvent('download'),
+                                          page.getByRole('button', { name: '保存圖片' }).tap()]);
+    expect(download.suggestedFilename()).toBe('稱骨-1988-六月-初二-巳時.png');
+    await expect(page.locator('#card-status')).toHaveText('圖片已保存為 稱骨-1988-六月-初二-巳時.png');
+
+    await page.getByText('只知道公曆生日？').tap();
+    await page.getByLabel('公曆日期').fill('1988-07-15');
+    await page.getByLabel('出生時間').fill('11:30');
+    await expect(page.locator('#conversion')).toHaveText('農曆：1988年 六月 初二 巳時\n夏令時：鐘錶 11:30 即標準時間 10:30');
+    await page.getByRole('button', { name: '填入四項' }).tap();
+    await expect(page.locator('#fill-status')).toHaveText('已填入四項：1988年 六月 初二 巳時，時間為9：00--11：00');
+    expect(await leftSimplified(page)).toEqual([]);
+    await noViolations(page);
+    await page.screenshot({ path: path.join(screens, 'traditional.png'), fullPage: true });
+  });
+
+  test('the switch: 简 in the address, kept on reload and nowhere else', async ({ page, base, context }) => {
+    await open(page, base);
+    for (const [id, value] of [['year', '1987'], ['month', '六月'], ['day', '初二'], ['hour', '已时']]) {
+      await page.locator(`#${id}`).selectOption(value);
+    }
+    await page.getByRole('button', { name: '計 算' }).tap();
+    await expect(page.locator('#verse > span').first()).toHaveText('此命推來福不輕，');
+    await page.getByRole('link', { name: '简体字' }).tap();
+    await expect(page).toHaveURL(/#hans$/);
+    await expect(page.locator('html')).toHaveAttribute('lang', 'zh-CN');
+    // The answer stays, in the other characters.
+    await expect(page.locator('#verse > span').first()).toHaveText('此命推来福不轻，');
+    await expect(page.getByRole('button', { name: '计 算' })).toBeVisible();
+    await expect(page.getByRole('img', { name: /^称骨 丁卯年 / })).toBeVisible();
+    await expect(page.getByRole('link', { name: '简体字' })).toHaveAttribute('aria-current', '');
+    await page.reload();
+    await expect(page.locator('html')).toHaveAttribute('data-ready', 'true');
+    await expect(page.getByLabel('时辰')).toBeVisible();
+    expect(await page.evaluate(() => [localStorage.length, sessionStorage.length, document.cookie])).toEqual([0, 0, '']);
+  });
+});
+
+test('a browser in zh-CN: 繁 puts the page in traditional characters, and a link with #hant opens so',
+     async ({ page, base }) => {
+  await open(page, base);
+  await expect(page.locator('html')).toHaveAttribute('lang', 'zh-CN');
+  await page.getByRole('link', { name: '繁體字' }).tap();
+  await expect(page).toHaveURL(/#hant$/);
+  await expect(page.locator('html')).toHaveAttribute('lang', 'zh-Hant');
+  await expect(page.getByRole('button', { name: '計 算' })).toBeVisible();
+  expect(await leftSimplified(page)).toEqual([]);
+
+  const shared = await page.context().newPage();
+  await open(shared, base + '#hant');
+  await expect(shared.getByLabel('時辰')).toBeVisible();
+  await shared.close();
 });
 
 test.describe('opened from a file', () => {

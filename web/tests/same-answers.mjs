@@ -33,6 +33,20 @@ function* cases() {
   for (const name of [...lists.hour, ...odd]) {
     yield ['hint', name];
   }
+  // Every verse and explanation the year 1987 reaches, the lists' entries and
+  // the odd texts, in traditional characters.
+  const shown = new Set([...lists.month, ...lists.day, ...lists.hour, ...odd, lists.birthForm.rules]);
+  for (const month of lists.month) {
+    for (const day of lists.day) {
+      for (const hour of lists.hour) {
+        const { reading } = core.read(['1987', month, day, hour]);
+        shown.add(reading.verse).add(reading.explanation).add(reading.spoken);
+      }
+    }
+  }
+  for (const text of shown) {
+    yield ['traditional', text];
+  }
   for (const year of [...lists.year, ...lists.otherYears]) {
     const months = lists.year.includes(year) ? lists.month : [lists.month[0]];
     for (const month of months) {
@@ -120,6 +134,7 @@ function ask(request) {
   switch (request[0]) {
     case 'lists': return core.text.lists();
     case 'hint': return core.text.hourHint(request[1]);
+    case 'traditional': return core.text.traditional(request[1]);
     case 'read': return core.text.read(request.slice(1));
     case 'birth': return core.text.birth(request[1], request[2], request[3] === '1', request[4] === '1');
     case 'card': {

@@ -71,6 +71,8 @@ int main() {
             length = orvanel_lists();
         } else if (fields[0] == "hint" && texts.size() == 1) {
             length = orvanel_hour_hint(Put(texts)[0]);
+        } else if (fields[0] == "traditional" && texts.size() == 1) {
+            length = orvanel_traditional(Put(texts)[0]);
         } else if (fields[0] == "read" && texts.size() == 4) {
             const auto l = Put(texts);
             length = orvanel_read(l[0], l[1], l[2], l[3]);
