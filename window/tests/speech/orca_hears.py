@@ -243,8 +243,9 @@ def times_spoken(phrase, spoken):
 
 
 class Session:
-    def __init__(self, program, work):
+    def __init__(self, program, work, language=None):
         self.program = program
+        self.language = language
         self.work = work
         self.processes = Processes(work)
         self.env = {}
@@ -301,7 +302,11 @@ class Session:
                                       "--debug-file", self.log.terminal], env)
         self.expect("Orca starts", heard=["Screen reader on."])
 
-        self.program_pid = self.processes.start("program", [self.program], env).pid
+        # The program's language only: Orca's own words stay as the steps have them.
+        program_env = dict(env)
+        if self.language:
+            program_env["LANGUAGE"] = self.language
+        self.program_pid = self.processes.start("program", [self.program], program_env).pid
         self.window = self.find_window()
         self.focus()
 
@@ -400,6 +405,7 @@ def main():
     parser.add_argument("program")
     parser.add_argument("--steps", default=os.path.join(HERE, "steps.txt"))
     parser.add_argument("--keep", help="keep the logs in this folder")
+    parser.add_argument("--language", help="the program's LANGUAGE, as a reader's system would set it")
     args = parser.parse_args()
 
     # A stop from outside (a test timeout, Ctrl+C) still stops what was started.
@@ -421,7 +427,7 @@ def main():
         return 1
     work = args.keep or tempfile.mkdtemp(prefix="orca-hears-")
     os.makedirs(work, exist_ok=True)
-    session = Session(os.path.abspath(args.program), work)
+    session = Session(os.path.abspath(args.program), work, args.language)
     begun = time.monotonic()
     passed = failed = 0
     try:
