@@ -26,12 +26,14 @@ struct TMark {
     char ascii;
 };
 
-// The marks of a date or time. The ideographic full stop a Chinese input
-// method types stands for the ASCII one, as full-width signs do.
+// The marks of a date or time, in simplified and in traditional characters
+// (號, 點, 時). The ideographic full stop a Chinese input method types stands
+// for the ASCII one, as full-width signs do.
 constexpr TMark kMarks[]{
     {"。", '.'},
-    {"年", kYearMark}, {"月", kMonthMark}, {"日", kDayMark}, {"号", kDayMark},
-    {"点", kHourMark}, {"时", kHourMark}, {"分", kMinuteMark}, {"半", kHalfHour},
+    {"年", kYearMark}, {"月", kMonthMark}, {"日", kDayMark}, {"号", kDayMark}, {"號", kDayMark},
+    {"点", kHourMark}, {"时", kHourMark}, {"點", kHourMark}, {"時", kHourMark},
+    {"分", kMinuteMark}, {"半", kHalfHour},
 };
 
 // Nothing we read comes to more than "1987Y12M31D"; refusing longer texts
@@ -121,12 +123,17 @@ std::optional<std::string_view> WithArabicNumerals(std::string_view text, TNumer
     std::size_t used = 0;
     bool afterDigit = false;
     while (!text.empty()) {
-        if (text == "两" || text.starts_with("两点") || text.starts_with("两时")) {
+        // 两, or 兩 in traditional characters: the same three bytes long.
+        const std::string_view two = text.substr(0, std::string_view("两").size());
+        const std::string_view after = text.substr(two.size());
+        if ((two == "两" || two == "兩") &&
+            (after.empty() || after.starts_with("点") || after.starts_with("时") || after.starts_with("點") ||
+             after.starts_with("時"))) {
             if (afterDigit || used == out.size()) {
                 return std::nullopt;
             }
             out[used++] = '2';
-            text.remove_prefix(std::string_view("两").size());
+            text.remove_prefix(two.size());
             afterDigit = true;
             continue;
         }

@@ -65,12 +65,13 @@ void CheckWeight(std::string_view text, TWeightKind kind, const TTextTable<Rows,
 
 // The numbers typed, each as the decimal digits it says: a run of ASCII or
 // full-width digits, or of Chinese numerals, which say one digit each
-// (一九八七, 零五) or count with one 十 (十, 十二, 二十, 二十六). 两 says 2.
-// A run mixing digits and numerals is kept whole, so it matches nothing.
+// (一九八七, 零五) or count with one 十 (十, 十二, 二十, 二十六). 两, and 兩 in
+// traditional characters, say 2. A run mixing digits and numerals is kept
+// whole, so it matches nothing.
 std::vector<std::string> NumberRuns(std::string_view text) {
-    static constexpr std::array<std::string_view, 14> kNumerals{"〇", "零", "○", "一", "二", "三", "四",
-                                                                "五", "六", "七", "八", "九", "两", "十"};
-    static constexpr std::string_view kValues = "00012345678920";
+    static constexpr std::array<std::string_view, 15> kNumerals{"〇", "零", "○", "一", "二", "三", "四", "五",
+                                                                "六", "七", "八", "九", "两", "兩", "十"};
+    static constexpr std::string_view kValues = "000123456789220";
     std::vector<std::string> runs;
     std::string said;  // the run as written: digits, and 'T' for 十
     const auto close = [&] {

@@ -92,7 +92,7 @@ bool StartsCharacter(char byte) {
 std::vector<std::string> Continuations() {
     constexpr std::array keys{"0"sv, "1"sv, "2"sv, "5"sv, "9"sv, "-"sv, "/"sv, "."sv, ":"sv, "年"sv,
                               "月"sv, "日"sv, "号"sv, "点"sv, "分"sv, "半"sv, "　"sv, " "sv,
-                              "十"sv, "二"sv, "零"sv, "两"sv, "午"sv};
+                              "十"sv, "二"sv, "零"sv, "两"sv, "午"sv, "點"sv, "兩"sv};
     std::vector<std::string> continuations{""};
     for (std::size_t from = 0, length = 1; length <= 3; ++length) {
         const std::size_t to = continuations.size();
@@ -162,6 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         Reads("chinese_form", "1987年7月26日", {1987, 7, 26}),
         Reads("chinese_form_without_day_mark", "1987年7月26", {1987, 7, 26}),
         Reads("chinese_form_with_hao", "1987年7月26号", {1987, 7, 26}),
+        Reads("chinese_form_with_traditional_hao", "1987年7月26號", {1987, 7, 26}),
         Reads("chinese_form_padded", "1987年07月06日", {1987, 7, 6}),
         Reads("one_digit_day_reads_as_typed", "1987-7-2", {1987, 7, 2}),
         Reads("ascii_spaces_around", " \t1987-07-26 \n", {1987, 7, 26}),
@@ -291,6 +292,12 @@ INSTANTIATE_TEST_SUITE_P(
         Reads("four_digits_last_minute", "2359", {23, 59}),
         Reads("four_digits_midnight", "0000", {0, 0}),
         Reads("dian_and_fen", "10点30分", {10, 30}),
+        // As readers of traditional characters type them.
+        Reads("traditional_dian_and_fen", "10點30分", {10, 30}),
+        Reads("traditional_shi", "10時半", {10, 30}),
+        Reads("traditional_afternoon", "下午3點", {15, 0}),
+        Reads("traditional_liang_dian", "兩點", {2, 0}),
+        Reads("traditional_dawn_liang_dian", "凌晨兩點", {2, 0}),
         Reads("dian_and_minutes", "10点30", {10, 30}),
         Reads("dian_alone", "10点", {10, 0}),
         Reads("dian_ban", "10点半", {10, 30}),

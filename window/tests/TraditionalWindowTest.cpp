@@ -206,7 +206,13 @@ void TraditionalWindowTest::birthDialog() {
         QTRY_COMPARE(QApplication::focusWidget(), dialog->DateEdit);
         QTest::keyClicks(dialog->DateEdit, QStringLiteral("1988-07-15"));
         QTest::keyClick(dialog->DateEdit, Qt::Key_Tab);
-        QTest::keyClicks(dialog->TimeEdit, QStringLiteral("11:30"));
+        // The time as it is written there, 點 for 点, by keys and an input
+        // method's commits.
+        QTest::keyClicks(dialog->TimeEdit, QStringLiteral("11"));
+        CommitAsInputMethod(dialog->TimeEdit, QStringLiteral("dian"), QStringLiteral("點"));
+        QTest::keyClicks(dialog->TimeEdit, QStringLiteral("30"));
+        CommitAsInputMethod(dialog->TimeEdit, QStringLiteral("fen"), QStringLiteral("分"));
+        QCOMPARE(dialog->TimeEdit->text(), QStringLiteral("11點30分"));
         QTRY_COMPARE(dialog->Conversion->text(),
                      QStringLiteral("農曆：1988年 六月 初二 巳時\n夏令時：鐘錶 11:30 即標準時間 10:30"));
         QCOMPARE(Simplified(TextsOf(dialog)).join(QLatin1Char('|')), QString());
