@@ -78,6 +78,14 @@
   // switch's two links stay each in its own characters.
   const written = new Map();
   function writePage() {
+    for (const link of [$('to-hans'), $('to-hant')]) {
+      link.toggleAttribute('aria-current', link.id === `to-${script}`);
+    }
+    // The HTML is in simplified characters: a reader of them costs the first
+    // frame nothing.
+    if (script === 'hans' && written.size === 0) {
+      return;
+    }
     document.documentElement.lang = documentLanguage();
     if (!written.has(document)) {
       written.set(document, document.title);
@@ -91,7 +99,10 @@
         if (!written.has(node)) {
           written.set(node, node.data);
         }
-        node.data = say(written.get(node));
+        const data = say(written.get(node));
+        if (node.data !== data) {
+          node.data = data;
+        }
       }
     }
     for (const element of document.body.querySelectorAll('[aria-label], [alt]')) {
@@ -107,9 +118,6 @@
           element.setAttribute(name, say(written.get(key)));
         }
       }
-    }
-    for (const link of [$('to-hans'), $('to-hant')]) {
-      link.toggleAttribute('aria-current', link.id === `to-${script}`);
     }
   }
 
