@@ -26,13 +26,6 @@ QString PicturesFolder() {
     return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }
 
-// A line of the catalogue with a path in it.
-QString Said(std::string_view pattern, const QString& path) {
-    // The line in the reader's characters; the path as it is.
-    const std::string line = orvanel::InScript(pattern, orvanel::ReaderScript());
-    return orvanel::FromUtf8(orvanel::Say(line, {orvanel::ToUtf8(path)}));
-}
-
 void TellFailure(QWidget* parent, const QString& text, const QString& reason) {
     QMessageBox box(QMessageBox::Warning, orvanel::Shown("保存图片"), text, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("SaveCardFailure"));
@@ -50,15 +43,17 @@ bool SaveCardTo(QWidget* parent, const TReadingCard& card, const QString& path) 
         const QFileInfo target(path);
         const bool fileShut = target.exists() && !target.isWritable();
         const QString shut = QDir::toNativeSeparators(fileShut ? path : target.absolutePath());
-        TellFailure(parent, Said(fileShut ? orvanel::words::kFileNotRewritable : orvanel::words::kFolderNotWritable, shut),
-                    file.errorString());
+        const std::string_view line =
+            fileShut ? orvanel::words::kFileNotRewritable : orvanel::words::kFolderNotWritable;
+        TellFailure(parent, orvanel::ShownWith(line, shut), file.errorString());
         return false;
     }
     // Nothing reaches `path` until commit, which puts the whole file there
     // at once; a save that fails on the way leaves no part of it.
     if (file.write(png) != png.size() || !file.commit()) {
         // An unfinished file goes with `file`; a failed commit removed it.
-        TellFailure(parent, Said(orvanel::words::kWriteFailed, QDir::toNativeSeparators(path)), file.errorString());
+        TellFailure(parent, orvanel::ShownWith(orvanel::words::kWriteFailed, QDir::toNativeSeparators(path)),
+                    file.errorString());
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 // The one crossing between Qt's UTF-16 strings and the core's UTF-8 texts.
 
 #include "ReaderScript.h"
+#include "Words.h"
 
 #include <QString>
 
@@ -23,6 +24,12 @@ namespace orvanel {
 // passes through (a date typed, a folder's path) goes by FromUtf8 as it is.
 [[nodiscard]] inline QString Shown(std::string_view text) {
     return FromUtf8(InScript(text, ReaderScript()));
+}
+
+// A line of the program's with data filled in ("{}", Say): the line in the
+// reader's characters, the data as it is.
+[[nodiscard]] inline QString ShownWith(std::string_view pattern, const QString& data) {
+    return FromUtf8(Say(InScript(pattern, ReaderScript()), {ToUtf8(data)}));
 }
 
 }  // namespace orvanel

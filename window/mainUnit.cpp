@@ -329,9 +329,7 @@ void TForm1::SaveCardPicture() {
         return;
     }
     if (const auto path = SaveCardAs(this, ShownCard())) {
-        // The file's name as it was saved, in whatever characters it has.
-        const std::string saved = InScript(words::kSavedAs, ReaderScript());
-        AnnounceOnReturn(this, FromUtf8(Say(saved, {ToUtf8(QFileInfo(*path).fileName())})));
+        AnnounceOnReturn(this, ShownWith(words::kSavedAs, QFileInfo(*path).fileName()));
     }
 }
 

@@ -54,7 +54,6 @@ const floor = mkdtempSync(path.join(os.tmpdir(), 'orvanel-floor-'));
   await page.locator('html[data-ready="true"]').waitFor({ state: 'attached' });
   const html = await page.evaluate(() => {
     for (const script of document.querySelectorAll('script')) script.remove();
-    for (const element of document.querySelectorAll('[disabled]')) element.disabled = false;
     return '<!DOCTYPE html>\n' + document.documentElement.outerHTML;
   });
   writeFileSync(path.join(floor, 'index.html'), html);

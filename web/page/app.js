@@ -76,7 +76,19 @@
   // The page's own texts, as the HTML has them, in the reader's characters.
   // What the core said (marked data-said) is said again by its own code; the
   // switch's two links stay each in its own characters.
-  const written = new Map();
+  const written = new Map();  // node → { what: the HTML's text, as first read }
+  function rewrite(node, what, now, put) {
+    const texts = written.get(node) || new Map();
+    written.set(node, texts);
+    if (!texts.has(what)) {
+      texts.set(what, now);
+    }
+    const text = say(texts.get(what));
+    if (text !== now) {
+      put(text);
+    }
+  }
+
   function writePage() {
     for (const link of [$('to-hans'), $('to-hant')]) {
       link.toggleAttribute('aria-current', link.id === `to-${script}`);
@@ -87,35 +99,20 @@
       return;
     }
     document.documentElement.lang = documentLanguage();
-    if (!written.has(document)) {
-      written.set(document, document.title);
-    }
-    document.title = say(written.get(document));
+    rewrite(document, 'title', document.title, (text) => { document.title = text; });
     const own = (element) => !element.closest('[data-said], noscript') &&
       (element.closest('[lang]') === document.documentElement);
     const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
     for (let node = walker.nextNode(); node; node = walker.nextNode()) {
       if (own(node.parentElement) && /[\u3400-\u9fff]/.test(node.data)) {
-        if (!written.has(node)) {
-          written.set(node, node.data);
-        }
-        const data = say(written.get(node));
-        if (node.data !== data) {
-          node.data = data;
-        }
+        rewrite(node, 'data', node.data, (text) => { node.data = text; });
       }
     }
     for (const element of document.body.querySelectorAll('[aria-label], [alt]')) {
-      if (!own(element)) {
-        continue;
-      }
       for (const name of ['aria-label', 'alt']) {
-        const key = `${name}:${element.id}`;
-        if (element.hasAttribute(name) && element.getAttribute(name) !== '') {
-          if (!written.has(key)) {
-            written.set(key, element.getAttribute(name));
-          }
-          element.setAttribute(name, say(written.get(key)));
+        const now = element.getAttribute(name);
+        if (own(element) && now) {
+          rewrite(element, name, now, (text) => element.setAttribute(name, text));
         }
       }
     }
@@ -262,7 +259,8 @@
 
   // The card in the reader's characters, as its texts are on the page.
   function cardInScript(laid) {
-    return { ...laid, fileName: say(laid.fileName), texts: laid.texts.map((text) => ({ ...text, text: say(text.text) })) };
+    const texts = laid.texts.map((text) => ({ ...text, text: say(text.text) }));
+    return { ...laid, fileName: say(laid.fileName), texts };
   }
 
   async function showCard(reading, number) {
