@@ -4,7 +4,7 @@
 # of orvanel against bare Qt windows with the same widgets, run by run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-setup/ensure-packages.sh
+setup/ensure-packages.sh program bench
 # BENCH_DIR=DIR builds elsewhere than the preset's own folder.
 bin=${BENCH_DIR:-build/bench}
 cmake --preset bench -B "$bin" >/dev/null

@@ -9,7 +9,7 @@ windows=build/windows
 rounds=${ROUNDS:-41}
 
 if [ -z "${WINE:-}" ]; then
-    setup/ensure-packages.sh
+    setup/ensure-packages.sh program windows bench
     setup/windows-qt.sh >/dev/null
     cmake --preset bench -B "$bin" >/dev/null
     cmake --build "$bin" --target map_clock >/dev/null

@@ -7,6 +7,10 @@ set(CMAKE_EXECUTABLE_SUFFIX_CXX .wasm)
 
 set(CMAKE_CXX_COMPILER clang++-16)
 set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
+# LLVM's archiver and index (Debian's llvm-16): GNU ar writes an index that
+# the WebAssembly linker cannot read.
+set(CMAKE_AR /usr/bin/llvm-ar-16)
+set(CMAKE_RANLIB /usr/bin/llvm-ranlib-16)
 
 # Debian's clang-16 adds no libc++ include folder for this target. The wasm32
 # libc++abi has no exception support: a throw would only trap.

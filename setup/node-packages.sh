@@ -11,7 +11,7 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
-    "$here/ensure-packages.sh" nodejs npm
+    "$here/ensure-packages.sh" node
 fi
 
 for folder in "$here/../web" "$here/../almanac/tests/reference"; do
