@@ -18,3 +18,12 @@ function(orvanel_use_wine)
     set(ORVANEL_WINE_RUN ${run} PARENT_SCOPE)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${emulator} PARENT_SCOPE)
 endfunction()
+
+# orvanel_wine_prefix_shared(<test>...)
+# The tests run in the build's one Wine prefix, where tools/wine-run.sh runs
+# one program at a time: CTest starts them one after another, so that no test
+# spends its timeout waiting for its turn. Tests with a prefix of their own
+# run beside them.
+function(orvanel_wine_prefix_shared)
+    set_tests_properties(${ARGN} PROPERTIES RESOURCE_LOCK wine_prefix)
+endfunction()

@@ -20,6 +20,7 @@ function(orvanel_windows_package_tests)
              COMMAND ${ORVANEL_WINE_RUN} --host ${here}/windows_zip.sh
                  ${package}.zip ${CMAKE_CURRENT_BINARY_DIR}/unzipped
                  ${program} ${arg_TITLE} ${arg_SIZE})
+    orvanel_wine_prefix_shared(PortableZip_Windows)
 
     add_test(NAME Installer_Windows
              COMMAND ${here}/windows_installer.sh
