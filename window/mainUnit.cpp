@@ -256,14 +256,16 @@ void TForm1::ShowVerse(const TEntryReading& reading) {
     const QString verse = Shown(reading.verse);
     Label5->setText(verse);
     // A label's text reaches screen readers only through its name; and
-    // nothing of a label is spoken as it changes, so the verse is also
-    // announced, as the answer to the key or click on 计  算.
+    // nothing of a label is spoken as it changes, so the reading is also
+    // announced, as the answer to the key or click on 计  算: the verse, the
+    // bone weight and the verse in plain words, as the page speaks it.
     Label5->setAccessibleName(verse);
-    Announce(this, verse);
-    Label5->setToolTip(Shown(VerseTooltip(reading)));
-    // Read on request, as a screen reader reads a description: the verse in
-    // plain words.
-    Label5->setAccessibleDescription(Shown(reading.explanation));
+    Announce(this, Shown(SpokenReading(reading)));
+    const QString tooltip = Shown(VerseTooltip(reading));
+    Label5->setToolTip(tooltip);
+    // Read on request, as a screen reader reads a description: what the
+    // tooltip shows, how the score was made and the verse in plain words.
+    Label5->setAccessibleDescription(tooltip);
 
     reading_ = reading;
     copyCardAction_->setEnabled(true);

@@ -36,6 +36,10 @@ const QString kVerse44 = QStringLiteral("来事由天莫苦求，须知福禄胜
 const QString kVerse43 = QStringLiteral("为人心性最聪明，做事轩昂近贵人，衣禄一生天数定，不须劳碌是丰亨");
 const QString kVerse71 = QStringLiteral("此名生来大不同，公侯卿相在其中，一生自有逍遥福，富贵荣华极品隆");
 const QString kMidnightHint = QStringLiteral("时间为23：00--1：00");
+// What a screen reader is given for 33: the verse, the bone weight and the
+// verse in plain words.
+const QString kSpoken33 = kVerse33 + QStringLiteral(
+    "。骨重 三两三钱。白话：早年做事大多难成，想尽办法也是白费心思；前半辈子像流水一样白白过去，后来时运到了，才开始得到钱财。");
 
 // The verse the core reads from four list texts; none where it refuses them.
 QString VerseOf(const QStringList& texts) {
@@ -803,14 +807,14 @@ void MainWindowTest::resultLineSpeaksTheVerse() {
     FillLists(*form_, {"1944", "五月", "初一", "丑时"});
     ClickButton1();
     QCOMPARE(accessible->text(QAccessible::Name), kVerse21);
-    // The verse in plain words is its description, read on request, and the
-    // tooltip's last line, under the score line.
+    // How the score was made, and under it the verse in plain words: the
+    // tooltip, and the description a screen reader reads on request.
     const QString plain = QStringLiteral(
         "此命被称作大凶：寿命短促，难有正常的结局；一生灾难一件接一件，祸事常常临头，处处受困于逆境，到老都困苦，"
         "做事难成。");
-    QCOMPARE(accessible->text(QAccessible::Description), plain);
-    QCOMPARE(form_->Label5->toolTip(),
-             QStringLiteral("骨重 二两一钱 = 年 五钱 + 月 五钱 + 日 五钱 + 时 六钱\n") + plain);
+    const QString made = QStringLiteral("骨重 二两一钱 = 年 五钱 + 月 五钱 + 日 五钱 + 时 六钱\n") + plain;
+    QCOMPARE(form_->Label5->toolTip(), made);
+    QCOMPARE(accessible->text(QAccessible::Description), made);
 }
 
 void MainWindowTest::calculateIsAnnounced_data() {
@@ -818,11 +822,11 @@ void MainWindowTest::calculateIsAnnounced_data() {
     QTest::addColumn<QList<int>>("keys");  // 0: a click
     QTest::addColumn<QStringList>("heard");
     const QStringList first{"1941", "正月", "初一", "子时"};
-    QTest::newRow("Space speaks the verse") << first << QList<int>{Qt::Key_Space} << QStringList{kVerse33};
-    QTest::newRow("Return speaks the verse") << first << QList<int>{Qt::Key_Return} << QStringList{kVerse33};
-    QTest::newRow("a click speaks the verse") << first << QList<int>{0} << QStringList{kVerse33};
+    QTest::newRow("Space speaks the reading") << first << QList<int>{Qt::Key_Space} << QStringList{kSpoken33};
+    QTest::newRow("Return speaks the reading") << first << QList<int>{Qt::Key_Return} << QStringList{kSpoken33};
+    QTest::newRow("a click speaks the reading") << first << QList<int>{0} << QStringList{kSpoken33};
     QTest::newRow("each Calculate speaks it again")
-        << first << QList<int>{Qt::Key_Space, Qt::Key_Return, 0} << QStringList{kVerse33, kVerse33, kVerse33};
+        << first << QList<int>{Qt::Key_Space, Qt::Key_Return, 0} << QStringList{kSpoken33, kSpoken33, kSpoken33};
     QTest::newRow("an entry not in the list is the box's to say")
         << QStringList{"x", "y", "z", "w"} << QList<int>{Qt::Key_Space, 0} << QStringList{};
     QTest::newRow("the warning is the box's to say")
@@ -842,7 +846,7 @@ void MainWindowTest::calculateIsAnnounced() {
     PressCalculate(*form_, keys);
     QTRY_COMPARE(TListening::Heard(), heard);
     // Heard, not shown: the line shows the verse alone, the focus stays.
-    QCOMPARE(form_->Label5->text(), heard.value(0));
+    QCOMPARE(form_->Label5->text(), heard.isEmpty() ? QString() : kVerse33);
     if (!heard.isEmpty()) {
         QCOMPARE(QApplication::focusWidget(), form_->Button1);
     }

@@ -31,6 +31,9 @@ using namespace drive;
 namespace {
 
 const QString kVerse = QStringLiteral("早年做事事难成，百计徒劳枉费心，半世自如流水去，后来运到始得金");
+// Said at 计  算: the verse, the bone weight and the verse in plain words.
+const QString kSpoken = kVerse + QStringLiteral(
+    "。骨重 三两三钱。白话：早年做事大多难成，想尽办法也是白费心思；前半辈子像流水一样白白过去，后来时运到了，才开始得到钱财。");
 
 // A node as the bridge serves it, for messages.
 QString Described(const QAccessibleInterface* node) {
@@ -276,12 +279,12 @@ void ScreenReaderTreeTest::keyboardSteps_data() {
     QTest::newRow("Up to the period before gives its span")
         << toHour + QList<int>{down, down, Qt::Key_Up} << "时辰" << "子时" << firstSpan << "结果" << firstSpan;
     QTest::newRow("to the button") << toButton << "计  算" << "" << "" << "结果" << firstSpan;
-    QTest::newRow("Space on the button: the verse is the result line's name, and said")
-        << toButton + QList<int>{Qt::Key_Space} << "计  算" << "" << "" << kVerse << kVerse;
-    QTest::newRow("Enter on the button: the verse again")
-        << toButton + QList<int>{Qt::Key_Return} << "计  算" << "" << "" << kVerse << kVerse;
-    QTest::newRow("a click on the button: the verse again")
-        << toButton + QList<int>{0} << "计  算" << "" << "" << kVerse << kVerse;
+    QTest::newRow("Space on the button: the verse is the result line's name, the reading said")
+        << toButton + QList<int>{Qt::Key_Space} << "计  算" << "" << "" << kVerse << kSpoken;
+    QTest::newRow("Enter on the button: the reading again")
+        << toButton + QList<int>{Qt::Key_Return} << "计  算" << "" << "" << kVerse << kSpoken;
+    QTest::newRow("a click on the button: the reading again")
+        << toButton + QList<int>{0} << "计  算" << "" << "" << kVerse << kSpoken;
 }
 
 void ScreenReaderTreeTest::keyboardSteps() {
