@@ -81,7 +81,7 @@ TBirthDialog::TBirthDialog(QWidget* parent, const TBirthEntry& start)
     Conversion->setWordWrap(true);
     Conversion->setMinimumHeight(Conversion->fontMetrics().lineSpacing() * 2);
 
-    auto* rules = new QLabel(Shown(Say(words::kTypedRules, {kFirstListYear, kLastListYear})), this);
+    auto* rules = new QLabel(Shown(BirthRules({}, true)), this);
     rules->setObjectName(QStringLiteral("Rules"));
 
     auto* dateRow = new QHBoxLayout;

@@ -139,11 +139,11 @@ TEST_P(DialogTextTest, PutsTheNotesOnALineOfTheirOwn) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DialogTextTest,
     testing::Values(
-        TDialogTextCase{"no_notes", {"农历：1941年 正月 初一 子时", {}, true, {}, {}, {}}, "农历：1941年 正月 初一 子时"},
-        TDialogTextCase{"one_note", {"农历：1995年 闰八月 初一 丑时", {"闰八月，按八月计"}, true, {}, {}, {}},
+        TDialogTextCase{"no_notes", {"农历：1941年 正月 初一 子时", {}, true, {}, {}, {}, {}}, "农历：1941年 正月 初一 子时"},
+        TDialogTextCase{"one_note", {"农历：1995年 闰八月 初一 丑时", {"闰八月，按八月计"}, true, {}, {}, {}, {}},
                         "农历：1995年 闰八月 初一 丑时\n闰八月，按八月计"},
-        TDialogTextCase{"three_notes", {"农历：x", {"a", "b", "c"}, true, {}, {}, {}}, "农历：x\na；b；c"},
-        TDialogTextCase{"a_refusal", {"日期还没写完，如 1987-07-26。", {}, false, {}, {}, {}},
+        TDialogTextCase{"three_notes", {"农历：x", {"a", "b", "c"}, true, {}, {}, {}, {}}, "农历：x\na；b；c"},
+        TDialogTextCase{"a_refusal", {"日期还没写完，如 1987-07-26。", {}, false, {}, {}, {}, {}},
                         "日期还没写完，如 1987-07-26。"}),
     [](const auto& info) { return std::string(info.param.label); });
 
