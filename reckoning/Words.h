@@ -110,7 +110,7 @@ inline constexpr std::string_view kPlaceChoice = "出生地";
 inline constexpr std::string_view kPlaceNames[] = {"内地", "香港", "澳门", "台湾", "其他地方"};
 inline constexpr std::string_view kLocalSummerChoice = "当地当时用夏令时，钟表比平时快一小时";
 inline constexpr std::string_view kLeapSplitChoice = "闰月十六日起按下一个月计（闰四月十六按五月十六）";
-inline constexpr std::string_view kSpringYearChoice = "年份从立春算起，不从正月初一（八字的算法）";
+inline constexpr std::string_view kSpringYearChoice = "以立春为一年之始，不以正月初一（八字的算法）";
 // The rules in force: where the date is counted, then how a leap month and
 // the year count.
 inline constexpr std::string_view kTypedRules =
