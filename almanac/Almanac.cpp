@@ -48,6 +48,10 @@ constexpr bool YearsFollowEachOther() {
 
 static_assert(std::all_of(kLunarYears.begin(), kLunarYears.end(), MonthsAreWhole));
 static_assert(YearsFollowEachOther());
+// A leap month split at its fifteenth day goes on as the month after, in the
+// same year (BirthConversion.cpp): no leap month repeats the twelfth.
+static_assert(std::none_of(kLunarYears.begin(), kLunarYears.end(),
+                           [](const TLunarYearRow& row) { return row.leapMonth == 12; }));
 
 constexpr sys_days kFirstDay = NewYear(kLunarYears.front());
 constexpr sys_days kEndDay = NewYear(kLunarYears.back()) + days{DaysIn(kLunarYears.back())};

@@ -1,10 +1,30 @@
 #include "BirthConversion.h"
 
+#include "SpringYear.h"
+#include "YearCycle.h"
+
+#include <chrono>
+
 namespace orvanel {
+namespace {
+
+// An hour earlier, on the day before where it crosses midnight.
+TClockReading HourEarlier(const TGregorianDate& date, TClockTime time) {
+    using namespace std::chrono;
+    const sys_time<minutes> earlier = sys_days{ChronoDate(date)} + hours{time.hour - 1} + minutes{time.minute};
+    const sys_days day = floor<days>(earlier);
+    const hh_mm_ss clock{earlier - day};
+    return {TClockKind::Ahead, GregorianDate(year_month_day{day}),
+            {static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count())}, 60,
+            TClockShift::Summer};
+}
+
+}  // namespace
 
 TBirthConversion ConvertBirth(std::string_view dateText, std::string_view timeText,
                               TBirthChoices choices) noexcept {
     TBirthConversion answer;
+    answer.choices = choices;
     answer.date = ReadTypedDate(dateText);
     answer.time = ReadTypedTime(timeText);
     const auto refuse = [&](TBirthRefusal refusal) {
@@ -18,19 +38,38 @@ TBirthConversion ConvertBirth(std::string_view dateText, std::string_view timeTe
         return refuse(TBirthRefusal::Time);
     }
 
-    const TClockReading clock = ReadChinaClock(*answer.date.date, *answer.time.time);
-    answer.clock = clock;
-    TGregorianDate date = clock.date;
-    TClockTime time = clock.time;
-    if (choices.standardTime || clock.kind == TClockKind::Standard) {
-        date = *answer.date.date;
-        time = *answer.time.time;
-    } else if (clock.kind == TClockKind::Skipped) {
-        return refuse(TBirthRefusal::SkippedClock);
-    } else if (clock.kind == TClockKind::Twice) {
-        return refuse(TBirthRefusal::DoubledClock);
+    TGregorianDate date = *answer.date.date;
+    TClockTime time = *answer.time.time;
+    if (choices.place == TBirthPlace::Elsewhere) {
+        // No table knows every place's clocks: its summer time is the box's.
+        if (choices.localSummer) {
+            const TClockReading earlier = HourEarlier(date, time);
+            date = earlier.date;
+            time = earlier.time;
+            answer.summerTime = true;
+        }
+    } else {
+        const TClockReading clock = ReadClock(static_cast<TClockZone>(choices.place), date, time);
+        answer.clock = clock;
+        if (!choices.standardTime) {
+            switch (clock.kind) {
+                case TClockKind::Skipped:
+                    return refuse(TBirthRefusal::SkippedClock);
+                case TClockKind::Twice:
+                    return refuse(TBirthRefusal::DoubledClock);
+                case TClockKind::Ahead:
+                    date = clock.date;
+                    time = clock.time;
+                    answer.summerTime = true;
+                    break;
+                case TClockKind::MeanTime:
+                    answer.meanTime = true;
+                    break;
+                case TClockKind::Standard:
+                    break;
+            }
+        }
     }
-    answer.summerTime = !choices.standardTime && clock.kind == TClockKind::Summer;
 
     if (time.hour == 23) {
         answer.lateNight = choices.nextDay ? TLateNight::NextDay : TLateNight::SameDay;
@@ -40,8 +79,33 @@ TBirthConversion ConvertBirth(std::string_view dateText, std::string_view timeTe
     if (!lunar) {
         return refuse(TBirthRefusal::OutsideCalendar);
     }
+    // The date the lists count: the lunar one, but for the two schools.
+    TLunarDate counted = *lunar;
+    counted.leap = false;
+    if (lunar->leap && choices.leap == TLeapRule::SplitAtFifteenth && lunar->day > 15) {
+        // No leap month of the calendar repeats the twelfth (Almanac.cpp), so
+        // the month after is in the same year.
+        counted.month += 1;
+        answer.leapToNext = true;
+    }
+    if (choices.year == TYearRule::SpringBegins) {
+        // The moment of birth, not the day 子初换日 may move it to.
+        const std::optional<TSpringYear> spring = YearBySpring(date, time);
+        if (!spring) {
+            return refuse(TBirthRefusal::OutsideCalendar);
+        }
+        answer.nearSpring = spring->near;
+        if (spring->year != lunar->year) {
+            answer.springMove = spring->year < lunar->year ? TSpringMove::YearBefore : TSpringMove::YearAfter;
+            counted.year = spring->year;
+        }
+        if (spring->year < kTypedYears.first) {
+            answer.springYear = spring->year;
+            return refuse(TBirthRefusal::SpringBeforeCalendar);
+        }
+    }
     // Every lunar year of the calendar has its row (Almanac.cpp).
-    answer.rows = BirthRows(*lunar, PeriodOfClock(time.hour));
+    answer.rows = BirthRows(counted, PeriodOfClock(time.hour));
     if (!answer.rows) {
         return refuse(TBirthRefusal::OutsideCalendar);
     }

@@ -1,13 +1,15 @@
 #pragma once
 
 // The whole road from a typed birth date and clock time to the four list
-// entries: read the texts, turn clock time into standard time, convert to the
-// lunar date and find the rows. One answer: the entries with what a person
-// should be told about them, or exactly one reason why there are none.
+// entries: read the texts, turn the birthplace's clock time into standard
+// time, convert to the lunar date and find the rows, by the school chosen
+// for leap months and for the year's start. One answer: the entries with
+// what a person should be told about them, or exactly one reason why there
+// are none.
 
 #include "Almanac.h"
+#include "BirthClock.h"
 #include "BirthEntries.h"
-#include "ChinaClock.h"
 #include "TypedBirth.h"
 
 #include <optional>
@@ -15,18 +17,38 @@
 
 namespace orvanel {
 
+// Where the birth was. The first four keep standard time UTC+8, with the
+// changes of their clocks in the program's table; elsewhere the local date
+// and clock time are taken as the place kept them.
+enum class TBirthPlace { Mainland, HongKong, Macau, Taiwan, Elsewhere };
+inline constexpr int kBirthPlaces = 5;
+
+// How a leap month counts: wholly as the month it repeats, or its first
+// fifteen days so and from the sixteenth as the month after (闰四月十六 as
+// 五月十六).
+enum class TLeapRule { AsRepeated, SplitAtFifteenth };
+
+// Where the year begins: at the lunar new year, or at the moment of 立春 in
+// Beijing time.
+enum class TYearRule { LunarNewYear, SpringBegins };
+
 struct TBirthChoices {
     bool nextDay = false;       // 23:00 to 23:59 is 子时 of the next day (子初换日)
-    bool standardTime = false;  // the time typed is already standard time
+    bool standardTime = false;  // the time typed is already standard time (the four places)
+    TBirthPlace place = TBirthPlace::Mainland;
+    bool localSummer = false;   // elsewhere: the clock ran an hour ahead for summer time
+    TLeapRule leap = TLeapRule::AsRepeated;
+    TYearRule year = TYearRule::LunarNewYear;
 };
 
 enum class TBirthRefusal {
     None,             // accepted
     Date,             // the date text: `date.refusal` says why
     Time,             // the time text: `time.refusal` says why
-    SkippedClock,     // summer time began and the clocks jumped over that time
-    DoubledClock,     // summer time ended and the clocks showed that time twice
+    SkippedClock,     // the clocks jumped over that time (`clock->shift` says why)
+    DoubledClock,     // the clocks showed that time twice
     OutsideCalendar,  // a day the lunar table does not cover (see CalendarYears)
+    SpringBeforeCalendar,  // by 立春 a year before the calendar's first (1899)
 };
 
 // What a person is told besides the entries.
@@ -36,20 +58,39 @@ enum class TLateNight {
     NextDay,  // 23:00 to 23:59, 子时 of the next day
 };
 
+// Where the year by 立春 differs from the lunar year.
+enum class TSpringMove {
+    No,
+    YearBefore,  // before 立春, after the lunar new year
+    YearAfter,   // after 立春, before the lunar new year
+};
+
 struct TBirthConversion {
     std::optional<TBirthRows> rows;  // set exactly when refusal is None
     TBirthRefusal refusal = TBirthRefusal::None;
+    TBirthChoices choices;  // as given
     TDateReading date;  // the two texts as read
     TTimeReading time;
-    // Once both texts are read: the clock against standard time. Anything but
-    // Standard means the choice of standard time mattered.
+    // Once both texts are read, at the four places: the clock against
+    // standard time. Anything but Standard and MeanTime means the choice of
+    // standard time mattered.
     std::optional<TClockReading> clock;
-    // With rows: the lunar date of the birth; a leap month counts as the
-    // month it repeats.
+    // With rows: the lunar date of the birth, its leap month as it is.
     TLunarDate lunar;
-    // With rows: whether summer time moved the clock, and the 子时 rule used.
+    // With rows: whether the clock was turned back to standard time (summer
+    // time, or another time the clocks ran ahead, or summer time elsewhere),
+    // whether it was read as the place's own mean time, and the 子时 rule used.
     bool summerTime = false;
+    bool meanTime = false;
     TLateNight lateNight = TLateNight::No;
+    // With rows: whether a leap month's day counted as the month after, and
+    // how the year by 立春 differs, and whether the birth came within two
+    // minutes of 立春 (with that rule only).
+    bool leapToNext = false;
+    TSpringMove springMove = TSpringMove::No;
+    bool nearSpring = false;
+    // For SpringBeforeCalendar: the year the birth belongs to by 立春.
+    int springYear = 0;
 };
 
 [[nodiscard]] TBirthConversion ConvertBirth(std::string_view dateText, std::string_view timeText,

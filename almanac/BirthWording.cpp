@@ -5,6 +5,7 @@
 #include "Reckoning.h"
 #include "Words.h"
 #include "WrittenText.h"
+#include "YearCycle.h"
 
 #include <string>
 
@@ -128,9 +129,14 @@ std::string RefusalLine(const TBirthConversion& answer) {
         case TBirthRefusal::Time:
             return TimeRefusal(answer.time);
         case TBirthRefusal::SkippedClock:
-            return Say(words::kSkippedClock, {Clock(typedTime)});
+            return Say(answer.clock->shift == TClockShift::Summer ? words::kSkippedClock : words::kSkippedShift,
+                       {Clock(typedTime)});
         case TBirthRefusal::DoubledClock:
-            return Say(words::kDoubledClock, {Clock(typedTime)});
+            return Say(answer.clock->shift == TClockShift::Summer ? words::kDoubledClock : words::kDoubledShift,
+                       {Clock(typedTime)});
+        case TBirthRefusal::SpringBeforeCalendar:
+            return Say(words::kSpringBeforeCalendar, {DecimalText(answer.springYear), DecimalText(kTypedYears.first),
+                                                      DecimalText(kTypedYears.last)});
         case TBirthRefusal::OutsideCalendar:
             return OutsideCalendarLine();
         case TBirthRefusal::None:
@@ -139,7 +145,50 @@ std::string RefusalLine(const TBirthConversion& answer) {
     return {};
 }
 
+// The place as the notes name it: the mainland's notes name none, as they
+// always have.
+std::string_view PlaceName(TBirthPlace place) {
+    return place == TBirthPlace::Mainland ? std::string_view{} : words::kPlaceNames[static_cast<int>(place)];
+}
+
+// How the clock time became standard time.
+std::string ClockNote(const TBirthConversion& answer) {
+    const TClockTime typedTime = *answer.time.time;
+    const TBirthPlace place = answer.choices.place;
+    if (place == TBirthPlace::Elsewhere) {
+        // An hour earlier, from the box.
+        const int hour = (typedTime.hour + 23) % 24;
+        return Say(words::kSummerNote, {words::kLocalSummerPlace, Clock(typedTime),
+                                        typedTime.hour == 0 ? words::kDayBefore : "", Clock({hour, typedTime.minute})});
+    }
+    const TClockReading& clock = *answer.clock;
+    const std::string_view pattern = clock.shift == TClockShift::Summer   ? words::kSummerNote
+                                     : clock.shift == TClockShift::Winter ? words::kWinterNote
+                                                                          : words::kWarClockNote;
+    const bool dayBefore = clock.date != *answer.date.date;
+    return Say(pattern, {PlaceName(place), Clock(typedTime), dayBefore ? words::kDayBefore : "", Clock(clock.time)});
+}
+
 }  // namespace
+
+std::string BirthRules(const TBirthChoices& choices, bool typed) {
+    const TBirthPlace place = choices.place;
+    const std::string date = place == TBirthPlace::Mainland    ? std::string(words::kBeijingDate)
+                             : place == TBirthPlace::Elsewhere ? std::string(words::kElsewhereDate)
+                                                               : Say(words::kPlaceDate, {PlaceName(place)});
+    const std::string_view leap =
+        choices.leap == TLeapRule::SplitAtFifteenth ? words::kLeapSplit : words::kLeapRepeated;
+    const std::string_view year = choices.year == TYearRule::SpringBegins ? words::kSpringYearRule : "";
+    if (!typed) {
+        return Say(words::kPickedRules, {date, leap, year});
+    }
+    return Say(words::kTypedRules, {date, leap, year, kFirstListYear, kLastListYear});
+}
+
+std::string MonthListHint(TLeapRule rule) {
+    return Say(rule == TLeapRule::SplitAtFifteenth ? words::kMonthListHintSplit : words::kMonthListHint,
+               {words::kGregorianWay});
+}
 
 TBirthWording WordBirth(const TBirthConversion& answer, std::string_view timeText) {
     TBirthWording wording;
@@ -156,22 +205,47 @@ TBirthWording WordBirth(const TBirthConversion& answer, std::string_view timeTex
     wording.gregorian = DateText(*answer.date.date) + ' ' + TimeText(*answer.time.time);
     wording.filled = Say(words::kFilled, {(*wording.entries)[0], (*wording.entries)[1], (*wording.entries)[2],
                                           (*wording.entries)[3], HourHint(rows.hour)});
-    wording.line = Say(words::kLunarLine, {DecimalText(rows.lunarYear), answer.lunar.leap ? words::kLeap : "", month,
-                                           RowName(wkDay, rows.day), RowName(wkHour, rows.hour)});
-    if (answer.lunar.leap) {
-        wording.notes.push_back(Say(words::kLeapNote, {month, month}));
+    const TLunarDate& lunar = answer.lunar;
+    const std::string lunarMonth(RowName(wkMonth, static_cast<std::size_t>(lunar.month - 1)));
+    const std::string_view lunarDay = RowName(wkDay, static_cast<std::size_t>(lunar.day - 1));
+    const TBirthPlace place = answer.choices.place;
+    const std::string_view placeName = PlaceName(place);
+    if (place == TBirthPlace::Mainland) {
+        wording.line = Say(words::kLunarLine, {DecimalText(lunar.year), lunar.leap ? words::kLeap : "", lunarMonth,
+                                               lunarDay, RowName(wkHour, rows.hour)});
+    } else {
+        wording.place = std::string(placeName);
+        wording.line = Say(words::kPlacedLunarLine, {placeName, DecimalText(lunar.year), lunar.leap ? words::kLeap : "",
+                                                     lunarMonth, lunarDay, RowName(wkHour, rows.hour)});
+    }
+    if (place == TBirthPlace::Elsewhere) {
+        wording.notes.push_back(std::string(words::kElsewhereNote));
+    }
+    if (lunar.leap) {
+        wording.notes.push_back(answer.choices.leap == TLeapRule::SplitAtFifteenth
+                                    ? Say(words::kLeapDayNote, {lunarMonth, lunarDay, month})
+                                    : Say(words::kLeapNote, {lunarMonth, month}));
     }
     if (answer.time.part != TDayPart::None) {
         wording.notes.push_back(Say(words::kTwelveHourNote, {TrimWhiteSpace(timeText), Clock(typedTime)}));
     }
+    if (answer.meanTime) {
+        wording.notes.push_back(Say(words::kMeanTimeNote, {placeName}));
+    }
     if (answer.summerTime) {
-        const bool dayBefore = answer.clock->date != *answer.date.date;
-        wording.notes.push_back(Say(words::kSummerNote, {Clock(typedTime), dayBefore ? words::kDayBefore : "",
-                                                         Clock(answer.clock->time)}));
+        wording.notes.push_back(ClockNote(answer));
     }
     if (answer.lateNight != TLateNight::No) {
         wording.notes.push_back(
             std::string(answer.lateNight == TLateNight::NextDay ? words::kLateNextDay : words::kLateSameDay));
+    }
+    if (answer.springMove != TSpringMove::No) {
+        wording.notes.push_back(Say(answer.springMove == TSpringMove::YearBefore ? words::kSpringBeforeNote
+                                                                                 : words::kSpringAfterNote,
+                                    {StemBranchOf(rows.lunarYear)}));
+    }
+    if (answer.nearSpring) {
+        wording.notes.push_back(std::string(words::kNearSpringNote));
     }
     return wording;
 }

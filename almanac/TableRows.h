@@ -1,7 +1,8 @@
 #pragma once
 
-// The rows of the calendar's two data tables, which a generator writes from
-// the machine's own calendar library and time-zone database (generator/).
+// The rows of the calendar's data tables, which generators write from the
+// machine's own calendar library, time-zone database and astronomy
+// (generator/).
 
 #include <array>
 #include <cstdint>
@@ -19,7 +20,7 @@ struct TLunarYearRow {
     std::array<std::uint8_t, 13> lengths;
 };
 
-// A minute of China's standard time, UTC+8.
+// A minute of China's standard time, UTC+8 (or, where said, of a clock).
 struct TStandardMinute {
     int year;
     int month;
@@ -28,10 +29,38 @@ struct TStandardMinute {
     int minute;
 };
 
-// A time when China's clocks ran an hour ahead of standard time.
-struct TSummerTime {
+// The moment of 立春 of a year, in Beijing time (UTC+8), to the second.
+struct TSpringMoment {
+    int year;
+    int month;
+    int day;
+    int hour;
+    int minute;
+    int second;
+};
+
+// The places whose clocks the tz database records, in the order of TBirthPlace.
+enum class TClockZone : std::uint8_t { Mainland, HongKong, Macau, Taiwan };
+
+// Why the clocks ran ahead: summer time; Hong Kong's half hour of winter
+// time in the autumn of 1941; an occupation's or a war's clock, kept all year.
+enum class TClockShift : std::uint8_t { Summer, Winter, War };
+
+// A time when a place's clocks ran ahead of standard time.
+struct TClockSpan {
+    TClockZone zone;
     TStandardMinute begins;  // the first minute ahead
-    TStandardMinute ends;    // the first minute on standard time again
+    TStandardMinute ends;    // the first minute no longer this far ahead
+    int ahead;               // minutes
+    TClockShift shift;
+};
+
+// Where a place's own mean time ended: before `clockUntil` on its clock it
+// kept the mean time of the place; from `standardFrom` it kept standard time.
+struct TMeanTimeEnd {
+    TClockZone zone;
+    TStandardMinute clockUntil;
+    TStandardMinute standardFrom;
 };
 
 }  // namespace orvanel

@@ -168,7 +168,10 @@ int LayOut(TCard& card, const TEntryReading& reading, const TBirthWording* birth
     // The birth's lines, while the lists hold what it filled in.
     if (birth != nullptr && birth->entries && *birth->entries == reading.names) {
         y += m.birthGap;
-        line(TCardRole::Gregorian, Say(words::kGregorianLine, {birth->gregorian}), m.gregorianFace, false, kInk);
+        line(TCardRole::Gregorian,
+             birth->place.empty() ? Say(words::kGregorianLine, {birth->gregorian})
+                                  : Say(words::kPlacedGregorianLine, {birth->gregorian, birth->place}),
+             m.gregorianFace, false, kInk);
         for (const std::string& note : birth->notes) {
             y += m.lineGap;
             line(TCardRole::Note, note, m.noteFace, false, kMuted);

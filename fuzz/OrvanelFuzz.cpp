@@ -277,7 +277,9 @@ bool SameAnswer(const TBirthConversion& a, const TBirthConversion& b) {
     return a.refusal == b.refusal && a.rows == b.rows && a.date.date == b.date.date &&
            a.date.refusal == b.date.refusal && a.date.typed == b.date.typed && a.time.time == b.time.time &&
            a.time.refusal == b.time.refusal && a.time.typed == b.time.typed && a.clock == b.clock &&
-           a.lunar == b.lunar && a.summerTime == b.summerTime && a.lateNight == b.lateNight;
+           a.lunar == b.lunar && a.summerTime == b.summerTime && a.lateNight == b.lateNight &&
+           a.meanTime == b.meanTime && a.leapToNext == b.leapToNext && a.springMove == b.springMove &&
+           a.nearSpring == b.nearSpring && a.springYear == b.springYear;
 }
 
 bool InsideCalendar(const TGregorianDate& date) {
@@ -285,57 +287,86 @@ bool InsideCalendar(const TGregorianDate& date) {
     return date.year >= years.first && date.year <= years.last;
 }
 
+void CheckBirth(std::string_view dateText, std::string_view timeText, const TBirthChoices& choices) {
+    const bool standardTime = choices.standardTime;
+    const bool elsewhere = choices.place == TBirthPlace::Elsewhere;
+    const bool spring = choices.year == TYearRule::SpringBegins;
+    const TBirthConversion answer = ConvertBirth(dateText, timeText, choices);
+    Require(SameAnswer(answer, ConvertBirth(dateText, timeText, choices)));
+    Require(answer.rows.has_value() == (answer.refusal == TBirthRefusal::None));
+    Require((answer.refusal == TBirthRefusal::Date) == !answer.date.date);
+    Require(answer.refusal == TBirthRefusal::Date || (answer.refusal == TBirthRefusal::Time) == !answer.time.time);
+    Require(!answer.clock || !elsewhere);
+    if (answer.rows) {
+        // A real lunar date in the lists, as the rows name it.
+        const TBirthRows& rows = *answer.rows;
+        Require(rows.year < YearTable.size() && rows.month < MonthTable.size() && rows.day < DayTable.size() &&
+                rows.hour < HourTable.size());
+        // The year list gets the year counted, the lunar year itself or by
+        // 立春 the one before or after, and counts it as the list's year at
+        // the same place in the cycle; the four texts the lists get read back
+        // as the same rows.
+        const int moved = answer.springMove == TSpringMove::YearBefore  ? -1
+                          : answer.springMove == TSpringMove::YearAfter ? 1
+                                                                        : 0;
+        Require(spring || moved == 0);
+        Require(rows.lunarYear == answer.lunar.year + moved);
+        Require(YearTable[rows.year][column::Name] == std::to_string(ListYearOf(rows.lunarYear)));
+        const std::string yearText = std::to_string(rows.lunarYear);
+        const TReadingAnswer filled = ReadEntries({yearText, MonthTable[rows.month][column::Name],
+                                                   DayTable[rows.day][column::Name],
+                                                   HourTable[rows.hour][column::Name]});
+        const auto* reading = std::get_if<TEntryReading>(&filled);
+        Require(reading != nullptr && reading->names[wkYear] == yearText && reading->rows[wkYear] == rows.year &&
+                reading->rows[wkMonth] == rows.month && reading->rows[wkDay] == rows.day &&
+                reading->rows[wkHour] == rows.hour);
+        Require(reading->weights[wkYear] == GetWeight(std::to_string(ListYearOf(rows.lunarYear)), wkYear));
+        // The lunar month, or with the split the month after for the
+        // sixteenth of a leap month on.
+        const bool toNext = choices.leap == TLeapRule::SplitAtFifteenth && answer.lunar.leap && answer.lunar.day > 15;
+        Require(answer.leapToNext == toNext);
+        Require(static_cast<std::size_t>(answer.lunar.month - (toNext ? 0 : 1)) == rows.month &&
+                static_cast<std::size_t>(answer.lunar.day - 1) == rows.day);
+        // The lunar date of the date typed, of the day before (a clock
+        // ahead) or of the day after (子初换日).
+        const TGregorianDate typed = *answer.date.date;
+        const TGregorianDate dayBefore =
+            GregorianDate(std::chrono::sys_days{ChronoDate(typed)} - std::chrono::days{1});
+        Require(ToLunar(typed) == answer.lunar || ToLunar(NextDay(typed)) == answer.lunar ||
+                ToLunar(dayBefore) == answer.lunar);
+        Require(answer.lateNight == TLateNight::No || rows.hour == 0);
+        Require(!answer.summerTime || (elsewhere ? choices.localSummer : answer.clock->kind == TClockKind::Ahead));
+        Require(!answer.meanTime || (answer.clock->kind == TClockKind::MeanTime && !standardTime));
+        Require(!answer.nearSpring || spring);
+    }
+    // Read texts inside the calendar are refused only by the clock, and
+    // only when the time is not standard, or by 立春 in the calendar's first
+    // days: every year is filled.
+    if (answer.date.date && answer.time.time && InsideCalendar(*answer.date.date)) {
+        const bool clockRefusal =
+            answer.refusal == TBirthRefusal::SkippedClock || answer.refusal == TBirthRefusal::DoubledClock;
+        const bool springRefusal = answer.refusal == TBirthRefusal::SpringBeforeCalendar;
+        Require(answer.refusal == TBirthRefusal::None || clockRefusal || springRefusal);
+        Require(!((standardTime || elsewhere) && clockRefusal));
+        Require(!springRefusal || (spring && answer.date.date->year == kTypedYears.first && answer.springYear == 1899));
+    }
+}
+
 // The birth dialog's road: the date before the first line break, the time
-// after it, under each pair of choices.
+// after it, under each pair of the clock's choices, at every birthplace, with
+// the schools and summer time elsewhere as the input's length picks them.
 void CheckConversion(std::string_view text) {
     const std::size_t lineBreak = text.find('\n');
     const std::string_view dateText = text.substr(0, lineBreak);
     const std::string_view timeText = lineBreak == std::string_view::npos ? std::string_view() : text.substr(lineBreak + 1);
-    for (const bool nextDay : {false, true}) {
-        for (const bool standardTime : {false, true}) {
-            const TBirthConversion answer = ConvertBirth(dateText, timeText, {nextDay, standardTime});
-            Require(SameAnswer(answer, ConvertBirth(dateText, timeText, {nextDay, standardTime})));
-            Require(answer.rows.has_value() == (answer.refusal == TBirthRefusal::None));
-            Require((answer.refusal == TBirthRefusal::Date) == !answer.date.date);
-            Require(answer.refusal == TBirthRefusal::Date || (answer.refusal == TBirthRefusal::Time) == !answer.time.time);
-            if (answer.rows) {
-                // A real lunar date in the lists, as the rows name it.
-                const TBirthRows& rows = *answer.rows;
-                Require(rows.year < YearTable.size() && rows.month < MonthTable.size() && rows.day < DayTable.size() &&
-                        rows.hour < HourTable.size());
-                // The year list gets the lunar year itself, and counts it as
-                // the list's year at the same place in the cycle; the four
-                // texts the lists get read back as the same rows.
-                Require(rows.lunarYear == answer.lunar.year);
-                Require(YearTable[rows.year][column::Name] == std::to_string(ListYearOf(answer.lunar.year)));
-                const std::string yearText = std::to_string(rows.lunarYear);
-                const TReadingAnswer filled = ReadEntries({yearText, MonthTable[rows.month][column::Name],
-                                                           DayTable[rows.day][column::Name],
-                                                           HourTable[rows.hour][column::Name]});
-                const auto* reading = std::get_if<TEntryReading>(&filled);
-                Require(reading != nullptr && reading->names[wkYear] == yearText && reading->rows[wkYear] == rows.year &&
-                        reading->rows[wkMonth] == rows.month && reading->rows[wkDay] == rows.day &&
-                        reading->rows[wkHour] == rows.hour);
-                Require(reading->weights[wkYear] == GetWeight(std::to_string(ListYearOf(answer.lunar.year)), wkYear));
-                Require(static_cast<std::size_t>(answer.lunar.month - 1) == rows.month &&
-                        static_cast<std::size_t>(answer.lunar.day - 1) == rows.day);
-                // The lunar date of the date typed, of the day before (summer
-                // time) or of the day after (子初换日).
-                const TGregorianDate typed = *answer.date.date;
-                const TGregorianDate dayBefore =
-                    GregorianDate(std::chrono::sys_days{ChronoDate(typed)} - std::chrono::days{1});
-                Require(ToLunar(typed) == answer.lunar || ToLunar(NextDay(typed)) == answer.lunar ||
-                        ToLunar(dayBefore) == answer.lunar);
-                Require(answer.lateNight == TLateNight::No || rows.hour == 0);
-                Require(!answer.summerTime || answer.clock->kind == TClockKind::Summer);
-            }
-            // Read texts inside the calendar are refused only by the clock,
-            // and only when the time is not standard: every year is filled.
-            if (answer.date.date && answer.time.time && InsideCalendar(*answer.date.date)) {
-                const bool clockRefusal =
-                    answer.refusal == TBirthRefusal::SkippedClock || answer.refusal == TBirthRefusal::DoubledClock;
-                Require(answer.refusal == TBirthRefusal::None || clockRefusal);
-                Require(!(standardTime && clockRefusal));
+    const std::size_t pick = text.size();
+    for (int place = 0; place < kBirthPlaces; ++place) {
+        for (const bool nextDay : {false, true}) {
+            for (const bool standardTime : {false, true}) {
+                const TBirthChoices choices{nextDay, standardTime, static_cast<TBirthPlace>(place), (pick & 1) != 0,
+                                            (pick & 2) != 0 ? TLeapRule::SplitAtFifteenth : TLeapRule::AsRepeated,
+                                            (pick & 4) != 0 ? TYearRule::SpringBegins : TYearRule::LunarNewYear};
+                CheckBirth(dateText, timeText, choices);
             }
         }
     }

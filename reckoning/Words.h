@@ -37,6 +37,9 @@ inline constexpr std::string_view kWeightHeads[] = {"年", "月", "日", "时"};
 inline constexpr std::string_view kYearListHint =
     "农历出生年。列表外的 {}—{} 年也可直接填写，按干支计为列表中同干支的一年（如 2003 癸未年按 1943 年计）。{}";
 inline constexpr std::string_view kMonthListHint = "农历出生月，闰月按所闰之月选。{}";
+// The same, where a leap month is split at its fifteenth day.
+inline constexpr std::string_view kMonthListHintSplit =
+    "农历出生月，闰月十五日前按所闰之月选，十六日起按下一个月选。{}";
 inline constexpr std::string_view kDayListHint = "农历出生日。{}";
 inline constexpr std::string_view kGregorianWay = "只知道公历生日？按 Ctrl+G 或在窗口空白处点右键，按公历填写。";
 
@@ -62,14 +65,34 @@ inline constexpr std::string_view kMorning = "上午";
 inline constexpr std::string_view kNoon = "中午";
 inline constexpr std::string_view kAfternoon = "下午";
 inline constexpr std::string_view kEvening = "晚上";
+// The clocks' other changes: the war's clocks, Hong Kong's winter time, a
+// place's own mean time given up for standard time.
+inline constexpr std::string_view kSkippedShift = "这天钟表拨快，钟表上没有 {} 这一刻；如所填已是标准时间，请勾选上面一项。";
+inline constexpr std::string_view kDoubledShift = "这天钟表拨慢，钟表上 {} 出现两次；请改填标准时间并勾选上面一项。";
+inline constexpr std::string_view kSpringBeforeCalendar = "按立春计，这天属 {} 年，不在历法所及的 {} 至 {} 年内。";
 inline constexpr std::string_view kSkippedClock = "这天夏令时开始，钟表上没有 {} 这一刻；如所填已是标准时间，请勾选上面一项。";
 inline constexpr std::string_view kDoubledClock = "这天夏令时结束，钟表上 {} 出现两次；请改填标准时间并勾选上面一项。";
 inline constexpr std::string_view kOutsideCalendar = "只能换算公历 {} 至 {}（农历 {} 至 {} 年）的日期。";
 inline constexpr std::string_view kLunarLine = "农历：{}年 {}{} {} {}";
+// The same, for a birth outside the mainland: the place first.
+inline constexpr std::string_view kPlacedLunarLine = "{}出生，农历：{}年 {}{} {} {}";
 inline constexpr std::string_view kLeap = "闰";
 inline constexpr std::string_view kLeapNote = "闰{}，按{}计";
+// With the leap month split at its fifteenth day: 闰四月二十，按五月计.
+inline constexpr std::string_view kLeapDayNote = "闰{}{}，按{}计";
 inline constexpr std::string_view kTwelveHourNote = "{}即 {}";
-inline constexpr std::string_view kSummerNote = "夏令时：钟表 {} 即标准时间{} {}";
+// The place (none for the mainland), the clock, the day before or nothing,
+// standard time.
+inline constexpr std::string_view kSummerNote = "{}夏令时：钟表 {} 即标准时间{} {}";
+inline constexpr std::string_view kWinterNote = "{}冬令时：钟表 {} 即标准时间{} {}";
+inline constexpr std::string_view kWarClockNote = "{}战时钟表拨快：钟表 {} 即标准时间{} {}";
+inline constexpr std::string_view kMeanTimeNote = "{}当时未用标准时间，按钟表时间计";
+inline constexpr std::string_view kElsewhereNote = "按出生地当地的日期和钟表时间计";
+// Summer time elsewhere is the place's own, from the box.
+inline constexpr std::string_view kLocalSummerPlace = "当地";
+inline constexpr std::string_view kSpringBeforeNote = "立春前出生，按{}年计";
+inline constexpr std::string_view kSpringAfterNote = "立春后出生，按{}年计";
+inline constexpr std::string_view kNearSpringNote = "出生离立春不到两分钟，各家推算的立春时刻或有出入";
 inline constexpr std::string_view kDayBefore = "前一天";
 inline constexpr std::string_view kLateNextDay = "23 点后出生，按次日子时计";
 inline constexpr std::string_view kLateSameDay = "23 点后出生，按当日子时计";
@@ -81,18 +104,34 @@ inline constexpr std::string_view kNotesBetween = "；";
 // typed and where a picker gives them.
 inline constexpr std::string_view kNextDayChoice = "23:00 后出生按次日子时计（子初换日）";
 inline constexpr std::string_view kStandardTimeChoice = "所填已是标准时间，不是夏令时的钟表时间";
+// The birthplaces, in the order of TBirthPlace, as the choice offers them
+// and as the notes name them (the mainland's notes name no place).
+inline constexpr std::string_view kPlaceChoice = "出生地";
+inline constexpr std::string_view kPlaceNames[] = {"内地", "香港", "澳门", "台湾", "其他地方"};
+inline constexpr std::string_view kLocalSummerChoice = "当地当时用夏令时，钟表比平时快一小时";
+inline constexpr std::string_view kLeapSplitChoice = "闰月十六日起按下一个月计（闰四月十六按五月十六）";
+inline constexpr std::string_view kSpringYearChoice = "以立春为一年之始，不以正月初一（八字的算法）";
+// The rules in force: where the date is counted, then how a leap month and
+// the year count.
 inline constexpr std::string_view kTypedRules =
-    "日期按北京时间（东八区）计，年份写四位，如 1987-07-26、1987年7月26日。\n"
+    "{}，年份写四位，如 1987-07-26、1987年7月26日。\n"
     "时间用 24 小时制，如 10:30、10点30分；或写明上下午，如 下午3点。\n"
-    "闰月按所闰之月计。\n"
+    "{}{}\n"
     "年份列表为农历 {} 至 {} 年，其他年份按干支计为列表中同干支的一年。";
-inline constexpr std::string_view kPickedRules = "日期按北京时间（东八区）计。闰月按所闰之月计。";
+inline constexpr std::string_view kPickedRules = "{}。{}{}";
+inline constexpr std::string_view kBeijingDate = "日期按北京时间（东八区）计";
+inline constexpr std::string_view kPlaceDate = "日期按{}的钟表（东八区）计";
+inline constexpr std::string_view kElsewhereDate = "日期按出生地当地的日期和钟表计";
+inline constexpr std::string_view kLeapRepeated = "闰月按所闰之月计。";
+inline constexpr std::string_view kLeapSplit = "闰月十五日前按所闰之月计，十六日起按下一个月计。";
+inline constexpr std::string_view kSpringYearRule = "年份从立春算起。";
 
 // The card.
 inline constexpr std::string_view kCardTitle = "称骨";
 inline constexpr std::string_view kYearHead = "{}年";
 inline constexpr std::string_view kCountsAsWeight = "按{}年 {}";
 inline constexpr std::string_view kGregorianLine = "公历 {}";
+inline constexpr std::string_view kPlacedGregorianLine = "公历 {}（{}出生）";
 inline constexpr std::string_view kSignature = "Orvanel";
 inline constexpr std::string_view kFileName = "称骨-{}-{}-{}-{}.png";
 

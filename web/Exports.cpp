@@ -205,7 +205,13 @@ ORVANEL_EXPORT("orvanel_lists") std::uint32_t orvanel_lists() {
     json.Key("birthForm").Open('{');
     json.Key("nextDay").Text(words::kNextDayChoice);
     json.Key("standardTime").Text(words::kStandardTimeChoice);
-    json.Key("rules").Text(words::kPickedRules);
+    json.Key("place").Text(words::kPlaceChoice);
+    json.Key("places").Array(words::kPlaceNames, [](TJson& j, std::string_view name) { j.Text(name); });
+    json.Key("localSummer").Text(words::kLocalSummerChoice);
+    json.Key("leapSplit").Text(words::kLeapSplitChoice);
+    json.Key("springYear").Text(words::kSpringYearChoice);
+    // The rules of the mainland's defaults; each answer gives those in force.
+    json.Key("rules").Text(BirthRules({}, false));
     // The days the calendar converts, for the date picker to offer no other.
     const TCalendarDays calendar = CalendarDays();
     json.Key("first").Text(DateText(calendar.first));
@@ -276,13 +282,30 @@ std::uint32_t orvanel_read(std::uint32_t year, std::uint32_t month, std::uint32_
     return Answer();
 }
 
-// A Gregorian birth, date and clock time as typed or picked, with the two
+namespace {
+
+// The choices as the page passes them; a place out of range is the mainland's.
+TBirthChoices Choices(std::int32_t nextDay, std::int32_t standardTime, std::int32_t place, std::int32_t localSummer,
+                      std::int32_t leapSplit, std::int32_t springYear) {
+    return {nextDay != 0,
+            standardTime != 0,
+            place > 0 && place < kBirthPlaces ? static_cast<TBirthPlace>(place) : TBirthPlace::Mainland,
+            localSummer != 0,
+            leapSplit != 0 ? TLeapRule::SplitAtFifteenth : TLeapRule::AsRepeated,
+            springYear != 0 ? TYearRule::SpringBegins : TYearRule::LunarNewYear};
+}
+
+}  // namespace
+
+// A Gregorian birth, date and clock time as typed or picked, with the
 // choices: what the dialog shows, and the four entries it fills.
 ORVANEL_EXPORT("orvanel_birth")
 std::uint32_t orvanel_birth(std::uint32_t dateLength, std::uint32_t timeLength, std::int32_t nextDay,
-                            std::int32_t standardTime) {
+                            std::int32_t standardTime, std::int32_t place, std::int32_t localSummer,
+                            std::int32_t leapSplit, std::int32_t springYear) {
     const auto [dateText, timeText] = Texts<2>({dateLength, timeLength});
-    const TBirthConversion answer = ConvertBirth(dateText, timeText, {nextDay != 0, standardTime != 0});
+    const TBirthChoices choices = Choices(nextDay, standardTime, place, localSummer, leapSplit, springYear);
+    const TBirthConversion answer = ConvertBirth(dateText, timeText, choices);
     const TBirthWording wording = WordBirth(answer, timeText);
     TJson json(output);
     json.Open('{');
@@ -290,8 +313,13 @@ std::uint32_t orvanel_birth(std::uint32_t dateLength, std::uint32_t timeLength, 
     json.Key("line").Text(wording.line);
     json.Key("notes").Array(wording.notes, [](TJson& j, const std::string& note) { j.Text(note); });
     json.Key("text").Text(DialogText(wording));
-    // The choice of standard time matters only where the clock may have run ahead.
-    json.Key("standardTimeMatters").Bool(answer.clock && answer.clock->kind != TClockKind::Standard);
+    json.Key("rules").Text(BirthRules(choices, false));
+    // The choice of standard time matters only where the place's clock may
+    // have run ahead; elsewhere the box for the place's summer time stands.
+    json.Key("standardTimeMatters")
+        .Bool(answer.clock && answer.clock->kind != TClockKind::Standard &&
+              answer.clock->kind != TClockKind::MeanTime);
+    json.Key("elsewhere").Bool(choices.place == TBirthPlace::Elsewhere);
     json.Key("entries");
     if (wording.entries) {
         json.Array(*wording.entries, [](TJson& j, const std::string& entry) { j.Text(entry); });
@@ -310,6 +338,7 @@ std::uint32_t orvanel_birth(std::uint32_t dateLength, std::uint32_t timeLength, 
             break;
         case TBirthRefusal::Date:
         case TBirthRefusal::OutsideCalendar:
+        case TBirthRefusal::SpringBeforeCalendar:
             json.Text("date");
             break;
         case TBirthRefusal::Time:
@@ -373,7 +402,8 @@ const char* RoleName(TCardRole role) {
 ORVANEL_EXPORT("orvanel_card")
 std::uint32_t orvanel_card(std::uint32_t year, std::uint32_t month, std::uint32_t day, std::uint32_t hour,
                            std::int32_t fromBirth, std::uint32_t dateLength, std::uint32_t timeLength,
-                           std::int32_t nextDay, std::int32_t standardTime) {
+                           std::int32_t nextDay, std::int32_t standardTime, std::int32_t place,
+                           std::int32_t localSummer, std::int32_t leapSplit, std::int32_t springYear) {
     const auto texts = Texts<6>({year, month, day, hour, dateLength, timeLength});
     const TReadingAnswer answer = ReadEntries({texts[0], texts[1], texts[2], texts[3]});
     TJson json(output);
@@ -384,7 +414,9 @@ std::uint32_t orvanel_card(std::uint32_t year, std::uint32_t month, std::uint32_
     }
     std::optional<TBirthWording> birth;
     if (fromBirth != 0) {
-        birth = WordBirth(ConvertBirth(texts[4], texts[5], {nextDay != 0, standardTime != 0}), texts[5]);
+        birth = WordBirth(ConvertBirth(texts[4], texts[5],
+                                       Choices(nextDay, standardTime, place, localSummer, leapSplit, springYear)),
+                          texts[5]);
     }
     const TCard card = MakeCard(*reading, birth ? &*birth : nullptr);
     json.Open('{');

@@ -88,6 +88,13 @@ def page(source, lists):
         "<!--@nextDay@-->": html.escape(form["nextDay"]),
         "<!--@standardTime@-->": html.escape(form["standardTime"]),
         "<!--@rules@-->": html.escape(form["rules"]),
+        "<!--@place@-->": html.escape(form["place"]),
+        # The birthplaces by their number in the module's order.
+        "<!--@places@-->": "".join(f'<option value="{i}">{html.escape(name)}</option>'
+                                   for i, name in enumerate(form["places"])),
+        "<!--@localSummer@-->": html.escape(form["localSummer"]),
+        "<!--@leapSplit@-->": html.escape(form["leapSplit"]),
+        "<!--@springYear@-->": html.escape(form["springYear"]),
         "@first@": form["first"],
         "@last@": form["last"],
     }

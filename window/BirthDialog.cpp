@@ -9,6 +9,7 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFocusEvent>
@@ -21,6 +22,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace orvanel;
 
@@ -43,7 +46,12 @@ TBirthDialog::TBirthDialog(QWidget* parent, const TBirthEntry& start)
       TimeEdit(new QLineEdit(start.time, this)),
       NextDay(new QCheckBox(Shown(words::kNextDayChoice), this)),
       StandardTime(new QCheckBox(Shown(words::kStandardTimeChoice), this)),
+      Place(new QComboBox(this)),
+      LocalSummer(new QCheckBox(Shown(words::kLocalSummerChoice), this)),
+      LeapSplit(new QCheckBox(Shown(words::kLeapSplitChoice), this)),
+      SpringYear(new QCheckBox(Shown(words::kSpringYearChoice), this)),
       Conversion(new QLabel(this)),
+      Rules(new QLabel(this)),
       Buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)),
       speakPause_(new QTimer(this)) {
     setObjectName(QStringLiteral("BirthDialog"));
@@ -74,6 +82,21 @@ TBirthDialog::TBirthDialog(QWidget* parent, const TBirthEntry& start)
     StandardTime->setChecked(start.standardTime);
     StandardTime->setVisible(false);
 
+    // The birthplace is always in sight: its clocks decide the period.
+    Place->setObjectName(QStringLiteral("Place"));
+    Place->setAccessibleName(Shown(words::kPlaceChoice));
+    for (const std::string_view name : words::kPlaceNames) {
+        Place->addItem(Shown(name));
+    }
+    Place->setCurrentIndex(static_cast<int>(start.place));
+    LocalSummer->setObjectName(QStringLiteral("LocalSummer"));
+    LocalSummer->setChecked(start.localSummer);
+    LocalSummer->setVisible(start.place == TBirthPlace::Elsewhere);
+    LeapSplit->setObjectName(QStringLiteral("LeapSplit"));
+    LeapSplit->setChecked(start.leap == TLeapRule::SplitAtFifteenth);
+    SpringYear->setObjectName(QStringLiteral("SpringYear"));
+    SpringYear->setChecked(start.year == TYearRule::SpringBegins);
+
     Conversion->setObjectName(QStringLiteral("Conversion"));
     QFont bold = Conversion->font();
     bold.setBold(true);
@@ -81,21 +104,24 @@ TBirthDialog::TBirthDialog(QWidget* parent, const TBirthEntry& start)
     Conversion->setWordWrap(true);
     Conversion->setMinimumHeight(Conversion->fontMetrics().lineSpacing() * 2);
 
-    auto* rules = new QLabel(Shown(Say(words::kTypedRules, {kFirstListYear, kLastListYear})), this);
-    rules->setObjectName(QStringLiteral("Rules"));
+    Rules->setObjectName(QStringLiteral("Rules"));
 
     auto* dateRow = new QHBoxLayout;
     dateRow->addWidget(DateEdit);
     dateRow->addWidget(CalendarButton);
     auto* form = new QFormLayout;
+    form->addRow(Shown(Say("{}：", {words::kPlaceChoice})), Place);
     form->addRow(Shown("公历日期："), dateRow);
     form->addRow(Shown("出生时间："), TimeEdit);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(NextDay);
     layout->addWidget(StandardTime);
+    layout->addWidget(LocalSummer);
+    layout->addWidget(LeapSplit);
+    layout->addWidget(SpringYear);
     layout->addWidget(Conversion);
-    layout->addWidget(rules);
+    layout->addWidget(Rules);
     layout->addWidget(Buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -106,6 +132,20 @@ TBirthDialog::TBirthDialog(QWidget* parent, const TBirthEntry& start)
     connect(TimeEdit, &QLineEdit::textChanged, this, &TBirthDialog::Convert);
     connect(NextDay, &QCheckBox::toggled, this, &TBirthDialog::Convert);
     connect(StandardTime, &QCheckBox::toggled, this, &TBirthDialog::Convert);
+    connect(Place, &QComboBox::currentIndexChanged, this, &TBirthDialog::Convert);
+    for (QCheckBox* box : {LocalSummer, LeapSplit, SpringYear}) {
+        connect(box, &QCheckBox::toggled, this, &TBirthDialog::Convert);
+    }
+    // The birthplace heads the form, before the date (Shift+Tab from it);
+    // the date has the focus, and Tab goes on to the time and the choices in
+    // the order they are shown.
+    setTabOrder(Place, DateEdit);
+    setTabOrder(DateEdit, TimeEdit);
+    setTabOrder(TimeEdit, NextDay);
+    setTabOrder(NextDay, StandardTime);
+    setTabOrder(StandardTime, LocalSummer);
+    setTabOrder(LocalSummer, LeapSplit);
+    setTabOrder(LeapSplit, SpringYear);
     // Long enough for the next key of a date still being typed: 1987-07-2 is
     // already a date on the way to 1987-07-26.
     speakPause_->setSingleShot(true);
@@ -115,13 +155,30 @@ TBirthDialog::TBirthDialog(QWidget* parent, const TBirthEntry& start)
         Announce(this, spokenConversion_);
     });
     Convert();
+    DateEdit->setFocus(Qt::OtherFocusReason);
 }
 
 TBirthEntry TBirthDialog::Entry() const {
     const auto& date = answer_.date.date;
     const auto& time = answer_.time.time;
-    return {date ? FromUtf8(DateText(*date)) : DateEdit->text(), time ? FromUtf8(TimeText(*time)) : TimeEdit->text(),
-            NextDay->isChecked(), StandardTime->isChecked()};
+    const TBirthChoices choices = Choices();
+    return {date ? FromUtf8(DateText(*date)) : DateEdit->text(),
+            time ? FromUtf8(TimeText(*time)) : TimeEdit->text(),
+            choices.nextDay,
+            choices.standardTime,
+            choices.place,
+            choices.localSummer,
+            choices.leap,
+            choices.year};
+}
+
+TBirthChoices TBirthDialog::Choices() const {
+    return {NextDay->isChecked(),
+            StandardTime->isChecked(),
+            static_cast<TBirthPlace>(std::max(0, Place->currentIndex())),
+            LocalSummer->isChecked(),
+            LeapSplit->isChecked() ? TLeapRule::SplitAtFifteenth : TLeapRule::AsRepeated,
+            SpringYear->isChecked() ? TYearRule::SpringBegins : TYearRule::LunarNewYear};
 }
 
 bool TBirthDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -180,13 +237,17 @@ void TBirthDialog::OpenCalendar() {
 }
 
 void TBirthDialog::Convert() {
-    answer_ = ConvertBirth(ToUtf8(DateEdit->text()), ToUtf8(TimeEdit->text()),
-                           {NextDay->isChecked(), StandardTime->isChecked()});
+    const TBirthChoices choices = Choices();
+    answer_ = ConvertBirth(ToUtf8(DateEdit->text()), ToUtf8(TimeEdit->text()), choices);
     const TBirthConversion& answer = answer_;
     rows_ = answer.rows;
     Buttons->button(QDialogButtonBox::Ok)->setEnabled(rows_.has_value());
-    // The box matters only where clock time and standard time may differ.
-    StandardTime->setVisible(answer.clock && answer.clock->kind != TClockKind::Standard);
+    // The box matters only where the place's clock time and standard time
+    // may differ; elsewhere only the box for the place's summer time can say.
+    StandardTime->setVisible(answer.clock && answer.clock->kind != TClockKind::Standard &&
+                             answer.clock->kind != TClockKind::MeanTime);
+    LocalSummer->setVisible(choices.place == TBirthPlace::Elsewhere);
+    Rules->setText(Shown(BirthRules(choices, true)));
     wording_ = WordBirth(answer, ToUtf8(TimeEdit->text()));
     ShowConversion(Shown(DialogText(wording_)), wording_.settled);
     if (answer.refusal == TBirthRefusal::Date) {

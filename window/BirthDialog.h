@@ -10,6 +10,7 @@
 #include <optional>
 
 class QCheckBox;
+class QComboBox;
 class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
@@ -31,7 +32,12 @@ public:
     QLineEdit* const TimeEdit;
     QCheckBox* const NextDay;
     QCheckBox* const StandardTime;
+    QComboBox* const Place;
+    QCheckBox* const LocalSummer;
+    QCheckBox* const LeapSplit;
+    QCheckBox* const SpringYear;
     QLabel* const Conversion;
+    QLabel* const Rules;
     QDialogButtonBox* const Buttons;
 
     // The list rows for the date and time typed; nothing until they are
@@ -51,6 +57,7 @@ protected:
 
 private:
     void Convert();
+    [[nodiscard]] orvanel::TBirthChoices Choices() const;
     // Every change of the live line comes here. `settled` is false while an
     // entry is still being typed, true for an answer or a refusal.
     void ShowConversion(const QString& text, bool settled);

@@ -25,6 +25,28 @@ TScript ScriptOfLanguage(const QLocale& language) {
     return traditional ? TScript::Traditional : TScript::Simplified;
 }
 
+TBirthPlace PlaceOfLanguage(const QLocale& language) {
+    if (language.language() != QLocale::Chinese) {
+        return TBirthPlace::Mainland;
+    }
+    switch (language.territory()) {
+        case QLocale::Taiwan:
+            return TBirthPlace::Taiwan;
+        case QLocale::HongKong:
+            return TBirthPlace::HongKong;
+        case QLocale::Macau:
+            return TBirthPlace::Macau;
+        default:
+            break;
+    }
+    return TBirthPlace::Mainland;
+}
+
+TBirthPlace ReaderPlace() {
+    const QStringList languages = QLocale::system().uiLanguages();
+    return languages.isEmpty() ? TBirthPlace::Mainland : PlaceOfLanguage(QLocale(languages.front()));
+}
+
 QStringList ChineseFaces(bool serif) {
     if (ReaderScript() == TScript::Traditional) {
         return serif ? QStringList{QStringLiteral("Noto Serif CJK TC"), QStringLiteral("PMingLiU")}

@@ -4,6 +4,7 @@
 // language as Qt reads it (LANGUAGE, LC_ALL, LC_MESSAGES, LANG; Windows' user
 // language).
 
+#include "BirthConversion.h"
 #include "Script.h"
 
 #include <QStringList>
@@ -19,6 +20,13 @@ namespace orvanel {
 
 // The system's first language's, asked once.
 [[nodiscard]] TScript ReaderScript();
+
+// The birthplace a reader of the language most likely means: Taiwan, Hong
+// Kong or Macau for Chinese of those places, the mainland for every other.
+[[nodiscard]] TBirthPlace PlaceOfLanguage(const QLocale& language);
+
+// The system's first language's.
+[[nodiscard]] TBirthPlace ReaderPlace();
 
 // The Chinese faces for the reader's characters, the first installed first:
 // Noto's (every Linux desktop, and Wine, which shows the host's fonts), else

@@ -8,6 +8,7 @@
 #include "EntryVariants.h"
 #include "FormSize.h"
 #include "Reading.h"
+#include "ReaderScript.h"
 #include "ReadingCard.h"
 #include "Reckoning.h"
 #include "Utf8.h"
@@ -180,7 +181,10 @@ TForm1::TForm1(QWidget* parent)
     };
     ComboYear->setToolTip(hint(words::kYearListHint, {DecimalText(kTypedYears.first), DecimalText(kTypedYears.last),
                                                       words::kGregorianWay}));
-    ComboMon->setToolTip(hint(words::kMonthListHint, {words::kGregorianWay}));
+    // The birth dialog starts at the place of the reader's language.
+    lastBirth_.place = ReaderPlace();
+    // Said with the rule in force for leap months, which the birth dialog chooses.
+    ComboMon->setToolTip(Shown(MonthListHint(lastBirth_.leap)));
     Comboday->setToolTip(hint(words::kDayListHint, {words::kGregorianWay}));
 
     setTabOrder(ComboYear, ComboMon);
@@ -280,6 +284,7 @@ void TForm1::OpenBirthDialog() {
     // People check a second family member, or mend a slip: the next dialog
     // starts from this one.
     lastBirth_ = dialog.Entry();
+    ComboMon->setToolTip(Shown(MonthListHint(lastBirth_.leap)));
     const TBirthRows& rows = *dialog.Rows();
     const TBirthWording& birth = dialog.Wording();
     // The lunar year itself, which counts as the list's year at `rows.year`.

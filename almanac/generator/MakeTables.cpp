@@ -2,7 +2,8 @@
 //   make_tables lunar   LunarYears.h, from Debian's liblunar-date, with the
 //                       months it dates otherwise than China published them
 //                       mended (kPublishedMonths)
-//   make_tables clock   ChinaSummerTimes.h, from the tz database's Asia/Shanghai
+//   make_tables clock   PlaceClocks.h, from the tz database's zones of the
+//                       mainland, Hong Kong, Macau and Taiwan
 // The program never opens either source; the tests run this again and fail
 // when the checked-in headers differ from what it writes now.
 
@@ -240,36 +241,91 @@ int LunarTable() {
     return 0;
 }
 
-// Asia/Shanghai's offset from UTC at an instant, as the C library reads the
-// tz database.
-long ShanghaiOffset(std::time_t instant) {
+// The zone's offset from UTC at an instant, and whether the tz database
+// counts it as summer time, as the C library reads the zone named in TZ.
+struct TOffset {
+    long seconds = 0;
+    bool summer = false;
+    bool meanTime = false;  // the place's own mean time, before it kept a standard
+
+    friend bool operator==(const TOffset&, const TOffset&) = default;
+};
+
+TOffset ZoneOffset(std::time_t instant) {
     std::tm local{};
     if (localtime_r(&instant, &local) == nullptr) {
         Fail("the C library cannot read the zone");
     }
-    return local.tm_gmtoff;
+    return {local.tm_gmtoff, local.tm_isdst > 0, std::string_view(local.tm_zone) == "LMT"};
 }
 
-int ClockTable() {
-    if (setenv("TZ", "Asia/Shanghai", 1) != 0) {
+// The places the program reads the clocks of, in the order of TClockZone.
+struct TZone {
+    const char* name;
+    const char* tz;
+    int firstYear;  // the first year read from the zone
+};
+
+// The mainland's zone is read from 1901: Asia/Shanghai's mean time before
+// it is Shanghai's own, which no other city of the mainland kept, so the
+// mainland's clock of 1900 stays read as standard time.
+constexpr TZone kZones[] = {
+    {"Mainland", "Asia/Shanghai", 1901},
+    {"HongKong", "Asia/Hong_Kong", 1900},
+    {"Macau", "Asia/Macau", 1900},
+    {"Taiwan", "Asia/Taipei", 1900},
+};
+
+constexpr long kStandard = 8 * 3600;
+
+std::string MinuteText(long long minute) {
+    const sys_days day = floor<days>(sys_time<minutes>{minutes{minute}});
+    const year_month_day date{day};
+    const long long inDay = minute - duration_cast<minutes>(day.time_since_epoch()).count();
+    char text[48];
+    std::snprintf(text, sizeof text, "{%d, %u, %u, %lld, %lld}", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), inDay / 60, inDay % 60);
+    return text;
+}
+
+// The first whole minute at or after a second.
+long long CeilMinute(long long second) {
+    return second / 60 + (second % 60 > 0 ? 1 : 0);
+}
+
+struct TSpan {
+    long long begins = 0;  // standard-time minutes since 1970
+    long long ends = 0;
+    long ahead = 0;  // minutes
+    const char* shift = "";
+};
+
+struct TMeanEnd {
+    long long clockUntil = 0;    // the place's clock, minutes since 1970
+    long long standardFrom = 0;  // standard time, minutes since 1970
+};
+
+// Every change of one zone's clocks, from the start of its first year to the
+// end of 2100, as spans of standard time when they ran ahead of it.
+void ReadZone(const TZone& zone, std::vector<TSpan>& spans, TMeanEnd& meanEnd) {
+    if (setenv("TZ", zone.tz, 1) != 0) {
         Fail("cannot name the zone");
     }
     tzset();
-    constexpr long standard = 8 * 3600;
-    const auto seconds = [](sys_days day) { return static_cast<std::time_t>(sys_seconds{day}.time_since_epoch().count()); };
-    // The zone's local mean time ends on the first day of 1901; from then on
-    // every offset is standard time or an hour ahead of it.
-    std::time_t instant = seconds(year{1901} / January / 1) - standard;
-    const std::time_t last = seconds(year{2101} / January / 1);
-    if (ShanghaiOffset(instant) != standard) {
-        Fail("the zone is not on standard time at the start of 1901");
+    const auto secondOf = [](sys_days day) { return static_cast<std::time_t>(sys_seconds{day}.time_since_epoch().count()); };
+    std::time_t instant = secondOf(year{zone.firstYear} / January / 1) - kStandard;
+    const std::time_t last = secondOf(year{2101} / January / 1);
+    TOffset offset = ZoneOffset(instant);
+    // A place on standard time from the first minute read kept no mean time
+    // the program reads: its row begins with the calendar's first year.
+    const long long from1900 = duration_cast<minutes>(sys_days{year{1900} / January / 1}.time_since_epoch()).count();
+    meanEnd = {from1900, from1900};
+    if (offset.meanTime == (offset.seconds == kStandard)) {
+        Fail("a zone that starts on neither standard time nor mean time");
     }
-    // Standard-time minutes since 1970 at which summer time begins and ends.
-    std::vector<std::pair<long long, long long>> summers;
-    long offset = standard;
     constexpr std::time_t step = 3600;
     for (; instant < last; instant += step) {
-        const long next = ShanghaiOffset(instant + step);
+        const TOffset next = ZoneOffset(instant + step);
         if (next == offset) {
             continue;
         }
@@ -278,44 +334,86 @@ int ClockTable() {
         std::time_t high = instant + step;
         while (high - low > 1) {
             const std::time_t middle = low + (high - low) / 2;
-            (ShanghaiOffset(middle) == offset ? low : high) = middle;
+            (ZoneOffset(middle) == offset ? low : high) = middle;
         }
-        const long long standardMinute = (static_cast<long long>(high) + standard) / 60;
-        if ((static_cast<long long>(high) + standard) % 60 != 0) {
-            Fail("a change of offset off the whole minute");
-        }
-        if (next == standard + 3600 && offset == standard) {
-            summers.emplace_back(standardMinute, 0);
-        } else if (next == standard && offset == standard + 3600) {
-            summers.back().second = standardMinute;
+        if (offset.meanTime) {
+            // Mean time ends in seconds of its own; a clock minute counts as
+            // what its first second meant.
+            if (next.seconds != kStandard) {
+                Fail("mean time followed by other than standard time");
+            }
+            meanEnd = {CeilMinute(static_cast<long long>(high) + offset.seconds),
+                       CeilMinute(static_cast<long long>(high) + kStandard)};
         } else {
-            Fail("an offset other than standard time or an hour ahead of it");
+            if ((static_cast<long long>(high) + kStandard) % 60 != 0) {
+                Fail("a change of offset off the whole minute");
+            }
+            const long long standardMinute = (static_cast<long long>(high) + kStandard) / 60;
+            if (offset.seconds != kStandard) {
+                spans.back().ends = standardMinute;
+            }
+            if (next.meanTime) {
+                Fail("mean time after standard time");
+            }
+            if (next.seconds != kStandard) {
+                const long ahead = (next.seconds - kStandard) / 60;
+                if ((next.seconds - kStandard) % 60 != 0 || (ahead != 30 && ahead != 60 && ahead != 120)) {
+                    Fail("clocks ahead of standard time by other than half an hour, an hour or two");
+                }
+                // Summer time is the tz database's; half an hour of it is
+                // Hong Kong's winter time of 1941; an offset kept as the
+                // zone's standard, not summer time, is the clocks of the war.
+                const char* shift = next.summer ? (ahead == 30 ? "Winter" : "Summer") : "War";
+                const int changeYear = static_cast<int>(year_month_day{floor<days>(sys_seconds{std::chrono::seconds{high}})}.year());
+                if (!next.summer && (changeYear < 1937 || changeYear > 1945)) {
+                    Fail("clocks ahead outside summer time and outside the war");
+                }
+                spans.push_back({standardMinute, 0, ahead, shift});
+            }
         }
         offset = next;
     }
-    if (offset != standard) {
-        Fail("summer time still running at the end of 2100");
+    if (offset.seconds != kStandard || offset.meanTime) {
+        Fail("clocks not on standard time at the end of 2100");
+    }
+}
+
+int ClockTable() {
+    std::vector<std::pair<const char*, TSpan>> spans;
+    std::vector<std::pair<const char*, TMeanEnd>> meanEnds;
+    for (const TZone& zone : kZones) {
+        std::vector<TSpan> zoneSpans;
+        TMeanEnd meanEnd;
+        ReadZone(zone, zoneSpans, meanEnd);
+        for (const TSpan& span : zoneSpans) {
+            spans.emplace_back(zone.name, span);
+        }
+        meanEnds.emplace_back(zone.name, meanEnd);
     }
 
-    PrintOpening(
-        "from the tz database's zone\n"
-        "// Asia/Shanghai; do not edit. The tests write it again and fail on any\n"
-        "// difference, and hold it against a second reader of the tz database.\n"
-        "// A row: the first and the first no longer summer minute, in China's\n"
-        "// standard time (UTC+8), of a time when the clocks ran an hour ahead.\n",
-        "TSummerTime", summers.size(), "kChinaSummerTimes");
-    for (const auto& [begins, ends] : summers) {
-        const auto at = [](long long minute) {
-            const sys_days day = floor<days>(sys_time<minutes>{minutes{minute}});
-            const year_month_day date{day};
-            const long long inDay = minute - duration_cast<minutes>(day.time_since_epoch()).count();
-            char text[48];
-            std::snprintf(text, sizeof text, "{%d, %u, %u, %lld, %lld}", static_cast<int>(date.year()),
-                          static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), inDay / 60,
-                          inDay % 60);
-            return std::string(text);
-        };
-        std::printf("    {%s, %s},\n", at(begins).c_str(), at(ends).c_str());
+    std::printf("#pragma once\n\n// Written by almanac/generator/MakeTables.cpp from the tz database's zones\n"
+                "// Asia/Shanghai, Asia/Hong_Kong, Asia/Macau and Asia/Taipei; do not edit.\n"
+                "// The tests write it again and fail on any difference, and hold it\n"
+                "// against a second reader of the tz database.\n\n"
+                "#include \"TableRows.h\"\n\n#include <array>\n\nnamespace orvanel {\n\n"
+                "// A row: the place, the first and the first no longer shifted minute, in\n"
+                "// standard time (UTC+8), of a time when its clocks ran ahead of it, by\n"
+                "// how many minutes, and why; a place's rows in order.\n"
+                "inline constexpr std::array<TClockSpan, %zu> kClockSpans{{\n",
+                spans.size());
+    for (const auto& [zone, span] : spans) {
+        std::printf("    {TClockZone::%s, %s, %s, %ld, TClockShift::%s},\n", zone, MinuteText(span.begins).c_str(),
+                    MinuteText(span.ends).c_str(), span.ahead, span.shift);
+    }
+    std::printf("}};\n\n"
+                "// A row for each place, in order: the first minute of its clock no longer\n"
+                "// its own mean time, and the first minute of standard time it kept; the\n"
+                "// same for a place on standard time from the first minute read.\n"
+                "inline constexpr std::array<TMeanTimeEnd, %zu> kMeanTimeEnds{{\n",
+                meanEnds.size());
+    for (const auto& [zone, end] : meanEnds) {
+        std::printf("    {TClockZone::%s, %s, %s},\n", zone, MinuteText(end.clockUntil).c_str(),
+                    MinuteText(end.standardFrom).c_str());
     }
     std::printf("}};\n\n}  // namespace orvanel\n");
     return 0;

@@ -118,6 +118,108 @@ INSTANTIATE_TEST_SUITE_P(
                    TBirthRows{39, 11, 1, 0}, {2100, 12, false, 2}, false, L::NextDay}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// The birthplace's clocks and the two schools. The lunar dates are
+// lunar-javascript's, the clocks Python's zoneinfo's, the years by 立春 the
+// reference's too (getYearInGanZhiByLiChun).
+struct TSchoolCase {
+    const char* label;
+    const char* date;
+    const char* time;
+    TBirthChoices choices;
+    TBirthRefusal refusal;
+    std::optional<TBirthRows> rows;  // with lunarYear, the year counted
+    TLunarDate lunar;                // with rows
+    bool summerTime;
+    bool meanTime;
+    bool leapToNext;
+    TSpringMove springMove;
+    bool nearSpring;
+};
+
+void PrintTo(const TSchoolCase& c, std::ostream* out) { *out << c.label; }
+
+class PlacesAndSchoolsTest : public testing::TestWithParam<TSchoolCase> {};
+
+TEST_P(PlacesAndSchoolsTest, CountsTheBirthByThePlaceAndTheSchool) {
+    const TSchoolCase& c = GetParam();
+    const TBirthConversion answer = ConvertBirth(c.date, c.time, c.choices);
+    EXPECT_EQ(answer.refusal, c.refusal);
+    ASSERT_EQ(answer.rows.has_value(), c.rows.has_value());
+    if (c.rows) {
+        EXPECT_EQ(*answer.rows, *c.rows);
+        EXPECT_EQ(answer.lunar, c.lunar);
+        EXPECT_EQ(answer.summerTime, c.summerTime);
+        EXPECT_EQ(answer.meanTime, c.meanTime);
+        EXPECT_EQ(answer.leapToNext, c.leapToNext);
+        EXPECT_EQ(answer.springMove, c.springMove);
+        EXPECT_EQ(answer.nearSpring, c.nearSpring);
+    }
+}
+
+using P = TBirthPlace;
+using S = TSpringMove;
+constexpr TBirthChoices In(P place) {
+    return {false, false, place, false, TLeapRule::AsRepeated, TYearRule::LunarNewYear};
+}
+constexpr TBirthChoices Split(P place) {
+    return {false, false, place, false, TLeapRule::SplitAtFifteenth, TYearRule::LunarNewYear};
+}
+constexpr TBirthChoices Spring(P place) {
+    return {false, false, place, false, TLeapRule::AsRepeated, TYearRule::SpringBegins};
+}
+constexpr TBirthChoices kElsewhereSummer{false, false, P::Elsewhere, true, TLeapRule::AsRepeated,
+                                         TYearRule::LunarNewYear};
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, PlacesAndSchoolsTest,
+    testing::Values(
+        TSchoolCase{"hong_kong_summer_1970_is_si", "1970-07-15", "11:30", In(P::HongKong), R::None,
+                    TBirthRows{29, 5, 12, 5, 1970}, {1970, 6, false, 13}, true, false, false, S::No, false},
+        TSchoolCase{"mainland_1970_kept_no_summer_time", "1970-07-15", "11:30", In(P::Mainland), R::None,
+                    TBirthRows{29, 5, 12, 6, 1970}, {1970, 6, false, 13}, false, false, false, S::No, false},
+        TSchoolCase{"hong_kong_1988_kept_no_summer_time", "1988-07-15", "11:30", In(P::HongKong), R::None,
+                    TBirthRows{47, 5, 1, 6, 1988}, {1988, 6, false, 2}, false, false, false, S::No, false},
+        TSchoolCase{"taiwan_summer_1974_leap_fourth", "1974-06-10", "13:30", In(P::Taiwan), R::None,
+                    TBirthRows{33, 3, 19, 6, 1974}, {1974, 4, true, 20}, true, false, false, S::No, false},
+        TSchoolCase{"macau_1942_two_hours_ahead", "1942-07-01", "12:00", In(P::Macau), R::None,
+                    TBirthRows{1, 4, 17, 5, 1942}, {1942, 5, false, 18}, true, false, false, S::No, false},
+        TSchoolCase{"hong_kong_mean_time_read_as_it_is", "1903-05-05", "12:00", In(P::HongKong), R::None,
+                    TBirthRows{22, 3, 8, 6, 1903}, {1903, 4, false, 9}, false, true, false, S::No, false},
+        TSchoolCase{"hong_kong_winter_into_war_clock_skipped", "1941-12-25", "0:15", In(P::HongKong),
+                    R::SkippedClock, std::nullopt, {}, false, false, false, S::No, false},
+        TSchoolCase{"elsewhere_no_table", "1988-07-15", "11:30", In(P::Elsewhere), R::None,
+                    TBirthRows{47, 5, 1, 6, 1988}, {1988, 6, false, 2}, false, false, false, S::No, false},
+        TSchoolCase{"elsewhere_summer_box", "1988-07-15", "11:30", kElsewhereSummer, R::None,
+                    TBirthRows{47, 5, 1, 5, 1988}, {1988, 6, false, 2}, true, false, false, S::No, false},
+        TSchoolCase{"elsewhere_summer_box_to_the_day_before", "1988-07-16", "0:30", kElsewhereSummer, R::None,
+                    TBirthRows{47, 5, 1, 0, 1988}, {1988, 6, false, 2}, true, false, false, S::No, false}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Schools, PlacesAndSchoolsTest,
+    testing::Values(
+        TSchoolCase{"leap_day_20_split_counts_as_the_fifth", "1974-06-10", "13:30", Split(P::Taiwan), R::None,
+                    TBirthRows{33, 4, 19, 6, 1974}, {1974, 4, true, 20}, true, false, true, S::No, false},
+        TSchoolCase{"leap_day_15_split_stays_the_fourth", "1974-06-05", "12:00", Split(P::Mainland), R::None,
+                    TBirthRows{33, 3, 14, 6, 1974}, {1974, 4, true, 15}, false, false, false, S::No, false},
+        TSchoolCase{"leap_day_16_split_counts_as_the_fifth", "1974-06-06", "12:00", Split(P::Mainland), R::None,
+                    TBirthRows{33, 4, 15, 6, 1974}, {1974, 4, true, 16}, false, false, true, S::No, false},
+        TSchoolCase{"leap_2020_day_17_split", "2020-06-08", "12:00", Split(P::Mainland), R::None,
+                    TBirthRows{19, 4, 16, 6, 2020}, {2020, 4, true, 17}, false, false, true, S::No, false},
+        TSchoolCase{"before_spring_2023_is_renyin", "2023-01-25", "12:00", Spring(P::Mainland), R::None,
+                    TBirthRows{21, 0, 3, 6, 2022}, {2023, 1, false, 4}, false, false, false, S::YearBefore, false},
+        TSchoolCase{"new_year_2023_by_the_lunar_year", "2023-01-25", "12:00", In(P::Mainland), R::None,
+                    TBirthRows{22, 0, 3, 6, 2023}, {2023, 1, false, 4}, false, false, false, S::No, false},
+        TSchoolCase{"after_spring_2021_is_xinchou", "2021-02-05", "12:00", Spring(P::Mainland), R::None,
+                    TBirthRows{20, 11, 23, 6, 2021}, {2020, 12, false, 24}, false, false, false, S::YearAfter, false},
+        TSchoolCase{"a_minute_before_spring_2023_is_near", "2023-02-04", "10:41", Spring(P::Mainland), R::None,
+                    TBirthRows{21, 0, 13, 5, 2022}, {2023, 1, false, 14}, false, false, false, S::YearBefore, true},
+        TSchoolCase{"spring_2023_hours_after", "2023-02-04", "15:00", Spring(P::Mainland), R::None,
+                    TBirthRows{22, 0, 13, 8, 2023}, {2023, 1, false, 14}, false, false, false, S::No, false},
+        TSchoolCase{"spring_rule_before_the_calendar", "1900-02-01", "12:00", Spring(P::Mainland),
+                    R::SpringBeforeCalendar, std::nullopt, {}, false, false, false, S::No, false}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 TEST(ConvertBirthTest, KeepsTheReadingsForTheRefusalLine) {
     const TBirthConversion answer = ConvertBirth("1987-02-30", "", {});
     EXPECT_EQ(answer.date.typed, (TGregorianDate{1987, 2, 30}));
@@ -127,7 +229,8 @@ TEST(ConvertBirthTest, KeepsTheReadingsForTheRefusalLine) {
 
 TEST(ConvertBirthTest, NamesTheClockOnceBothAreRead) {
     EXPECT_EQ(ConvertBirth("1988-04-17", "2:30", {}).clock->kind, TClockKind::Skipped);
-    EXPECT_EQ(ConvertBirth("1988-07-15", "11:30", kStandardTime).clock->kind, TClockKind::Summer);
+    EXPECT_EQ(ConvertBirth("1988-07-15", "11:30", kStandardTime).clock->kind, TClockKind::Ahead);
+    EXPECT_FALSE(ConvertBirth("1988-07-15", "11:30", {false, false, TBirthPlace::Elsewhere}).clock);
     EXPECT_EQ(ConvertBirth("1995-07-15", "11:30", {}).clock->kind, TClockKind::Standard);
 }
 

@@ -77,6 +77,77 @@ INSTANTIATE_TEST_SUITE_P(
                      "农历：1987年 闰六月 初一 已时", {"闰六月，按六月计"}, true}),
     [](const auto& info) { return std::string(info.param.label); });
 
+constexpr TBirthChoices In(TBirthPlace place) {
+    return {false, false, place};
+}
+constexpr TBirthChoices kTaiwanSplit{false, false, TBirthPlace::Taiwan, false, TLeapRule::SplitAtFifteenth};
+constexpr TBirthChoices kSpring{false, false, TBirthPlace::Mainland, false, TLeapRule::AsRepeated,
+                                TYearRule::SpringBegins};
+constexpr TBirthChoices kElsewhereSummer{false, false, TBirthPlace::Elsewhere, true};
+
+// The birthplace named, and each choice that changed the answer.
+INSTANTIATE_TEST_SUITE_P(
+    PlacesAndSchools, WordBirthTest,
+    testing::Values(
+        TWordingCase{"hong_kong_summer_time", "1970-07-15", "11:30", In(TBirthPlace::HongKong),
+                     "香港出生，农历：1970年 六月 十三 已时", {"香港夏令时：钟表 11:30 即标准时间 10:30"}, true},
+        TWordingCase{"hong_kong_no_summer_time_1988", "1988-07-15", "11:30", In(TBirthPlace::HongKong),
+                     "香港出生，农历：1988年 六月 初二 午时", {}, true},
+        TWordingCase{"taiwan_leap_month_as_repeated", "1974-06-10", "13:30", In(TBirthPlace::Taiwan),
+                     "台湾出生，农历：1974年 闰四月 廿十 午时",
+                     {"闰四月，按四月计", "台湾夏令时：钟表 13:30 即标准时间 12:30"}, true},
+        TWordingCase{"taiwan_leap_month_split", "1974-06-10", "13:30", kTaiwanSplit,
+                     "台湾出生，农历：1974年 闰四月 廿十 午时",
+                     {"闰四月廿十，按五月计", "台湾夏令时：钟表 13:30 即标准时间 12:30"}, true},
+        TWordingCase{"taiwan_war_clock", "1940-01-01", "12:00", In(TBirthPlace::Taiwan),
+                     "台湾出生，农历：1939年 十一月 廿二 午时", {"台湾战时钟表拨快：钟表 12:00 即标准时间 11:00"}, true},
+        TWordingCase{"hong_kong_winter_time", "1941-10-15", "12:00", In(TBirthPlace::HongKong),
+                     "香港出生，农历：1941年 八月 廿五 午时", {"香港冬令时：钟表 12:00 即标准时间 11:30"}, true},
+        TWordingCase{"macau_mean_time", "1903-05-05", "12:00", In(TBirthPlace::Macau),
+                     "澳门出生，农历：1903年 四月 初九 午时", {"澳门当时未用标准时间，按钟表时间计"}, true},
+        TWordingCase{"macau_mean_time_ends_skipped", "1904-10-30", "0:10", In(TBirthPlace::Macau),
+                     "这天钟表拨快，钟表上没有 0:10 这一刻；如所填已是标准时间，请勾选上面一项。", {}, true},
+        TWordingCase{"hong_kong_war_clock_ends_twice", "1945-11-18", "1:30", In(TBirthPlace::HongKong),
+                     "这天钟表拨慢，钟表上 1:30 出现两次；请改填标准时间并勾选上面一项。", {}, true},
+        TWordingCase{"elsewhere_summer_box", "1988-07-16", "0:30", kElsewhereSummer,
+                     "其他地方出生，农历：1988年 六月 初二 子时",
+                     {"按出生地当地的日期和钟表时间计", "当地夏令时：钟表 0:30 即标准时间前一天 23:30",
+                      "23 点后出生，按当日子时计"},
+                     true},
+        TWordingCase{"before_spring", "2023-01-25", "12:00", kSpring, "农历：2023年 正月 初四 午时",
+                     {"立春前出生，按壬寅年计"}, true},
+        TWordingCase{"after_spring", "2021-02-05", "12:00", kSpring, "农历：2020年 十二月 廿四 午时",
+                     {"立春后出生，按辛丑年计"}, true},
+        TWordingCase{"near_spring", "2023-02-04", "10:43", kSpring, "农历：2023年 正月 十四 已时",
+                     {"出生离立春不到两分钟，各家推算的立春时刻或有出入"}, true},
+        TWordingCase{"spring_before_the_calendar", "1900-02-01", "12:00", kSpring,
+                     "按立春计，这天属 1899 年，不在历法所及的 1900 至 2100 年内。", {}, true}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// The rules as the dialog and the page state them: the mainland's defaults
+// as they always were.
+TEST(BirthRules, SayTheRulesInForce) {
+    EXPECT_EQ(BirthRules({}, false), "日期按北京时间（东八区）计。闰月按所闰之月计。");
+    EXPECT_EQ(BirthRules({}, true),
+              "日期按北京时间（东八区）计，年份写四位，如 1987-07-26、1987年7月26日。\n"
+              "时间用 24 小时制，如 10:30、10点30分；或写明上下午，如 下午3点。\n"
+              "闰月按所闰之月计。\n"
+              "年份列表为农历 1941 至 2000 年，其他年份按干支计为列表中同干支的一年。");
+    EXPECT_EQ(BirthRules(kTaiwanSplit, false), "日期按台湾的钟表（东八区）计。闰月十五日前按所闰之月计，十六日起按下一个月计。");
+    EXPECT_EQ(BirthRules({false, false, TBirthPlace::Elsewhere, false, TLeapRule::AsRepeated, TYearRule::SpringBegins},
+                         false),
+              "日期按出生地当地的日期和钟表计。闰月按所闰之月计。年份从立春算起。");
+    EXPECT_EQ(MonthListHint(TLeapRule::AsRepeated),
+              "农历出生月，闰月按所闰之月选。只知道公历生日？按 Ctrl+G 或在窗口空白处点右键，按公历填写。");
+    EXPECT_EQ(MonthListHint(TLeapRule::SplitAtFifteenth),
+              "农历出生月，闰月十五日前按所闰之月选，十六日起按下一个月选。只知道公历生日？按 Ctrl+G 或在窗口空白处点右键，按公历填写。");
+}
+
+TEST(WordBirth, NamesThePlaceForTheCard) {
+    EXPECT_EQ(WordBirth(ConvertBirth("1970-07-15", "11:30", In(TBirthPlace::HongKong)), "11:30").place, "香港");
+    EXPECT_EQ(WordBirth(ConvertBirth("1970-07-15", "11:30", {}), "11:30").place, "");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Refusals, WordBirthTest,
     testing::Values(
@@ -139,11 +210,11 @@ TEST_P(DialogTextTest, PutsTheNotesOnALineOfTheirOwn) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DialogTextTest,
     testing::Values(
-        TDialogTextCase{"no_notes", {"农历：1941年 正月 初一 子时", {}, true, {}, {}, {}}, "农历：1941年 正月 初一 子时"},
-        TDialogTextCase{"one_note", {"农历：1995年 闰八月 初一 丑时", {"闰八月，按八月计"}, true, {}, {}, {}},
+        TDialogTextCase{"no_notes", {"农历：1941年 正月 初一 子时", {}, true, {}, {}, {}, {}}, "农历：1941年 正月 初一 子时"},
+        TDialogTextCase{"one_note", {"农历：1995年 闰八月 初一 丑时", {"闰八月，按八月计"}, true, {}, {}, {}, {}},
                         "农历：1995年 闰八月 初一 丑时\n闰八月，按八月计"},
-        TDialogTextCase{"three_notes", {"农历：x", {"a", "b", "c"}, true, {}, {}, {}}, "农历：x\na；b；c"},
-        TDialogTextCase{"a_refusal", {"日期还没写完，如 1987-07-26。", {}, false, {}, {}, {}},
+        TDialogTextCase{"three_notes", {"农历：x", {"a", "b", "c"}, true, {}, {}, {}, {}}, "农历：x\na；b；c"},
+        TDialogTextCase{"a_refusal", {"日期还没写完，如 1987-07-26。", {}, false, {}, {}, {}, {}},
                         "日期还没写完，如 1987-07-26。"}),
     [](const auto& info) { return std::string(info.param.label); });
 

@@ -323,7 +323,18 @@
 
   function birthGiven() {
     return { date: $('birth-date').value, time: $('birth-time').value,
-             nextDay: $('next-day').checked, standardTime: $('standard-time').checked };
+             nextDay: $('next-day').checked, standardTime: $('standard-time').checked,
+             place: Number($('birth-place').value), localSummer: $('local-summer').checked,
+             leapSplit: $('leap-split').checked, springYear: $('spring-year').checked };
+  }
+
+  // The birthplace a reader of the browser's first Chinese language most
+  // likely means, in the module's order: Taiwan, Hong Kong or Macau for
+  // Chinese of those places, the mainland for every other.
+  function readerPlace() {
+    const chinese = (navigator.languages || [navigator.language]).find((tag) => /^zh\b/i.test(tag)) || '';
+    const region = (chinese.match(/-(tw|hk|mo)\b/i) || [])[1];
+    return { hk: 1, mo: 2, tw: 3 }[(region || '').toLowerCase()] || 0;
   }
 
   const birthFields = { date: $('birth-date'), time: $('birth-time') };
@@ -374,9 +385,11 @@
   async function showBirth({ speak }) {
     const loaded = await core;
     const given = birthGiven();
-    const answer = loaded.birth(given.date, given.time, given.nextDay, given.standardTime);
+    const answer = loaded.birth(given.date, given.time, given);
     $('conversion').textContent = say(answer.text);
-    $('standard-time-choice').hidden = !answer.standardTimeMatters && !given.standardTime;
+    $('birth-rules').textContent = say(answer.rules);
+    $('standard-time-choice').hidden = answer.elsewhere || (!answer.standardTimeMatters && !given.standardTime);
+    $('local-summer-choice').hidden = !answer.elsewhere;
     markBirth(answer, answer.settled);
     if (speak) {
       $('fill-status').textContent = '';
@@ -464,7 +477,9 @@
     $('share-card').addEventListener('click', shareCard);
     $('save-card').addEventListener('click', saveCard);
     $('copy-card').addEventListener('click', copyCard);
-    for (const id of ['birth-date', 'birth-time', 'next-day', 'standard-time']) {
+    $('birth-place').value = String(readerPlace());
+    for (const id of ['birth-date', 'birth-time', 'next-day', 'standard-time', 'birth-place', 'local-summer',
+                      'leap-split', 'spring-year']) {
       $(id).addEventListener('input', convertBirth);
       $(id).addEventListener('change', convertBirth);
     }

@@ -20,6 +20,12 @@
     const exports = instance.exports;
     exports._initialize();
 
+    // The birth's choices as the module takes them, in its order.
+    function numbers(choices = {}) {
+      return [choices.nextDay ? 1 : 0, choices.standardTime ? 1 : 0, choices.place | 0, choices.localSummer ? 1 : 0,
+              choices.leapSplit ? 1 : 0, choices.springYear ? 1 : 0];
+    }
+
     // Lays the texts end to end in the input buffer; gives their lengths.
     // A UTF-16 unit takes at most three bytes of UTF-8.
     function put(texts) {
@@ -44,15 +50,15 @@
       hourHint: (name) => answer(exports.orvanel_hour_hint(...put([name]))),
       traditional: (text) => answer(exports.orvanel_traditional(...put([text]))),
       read: (texts) => answer(exports.orvanel_read(...put(texts))),
-      birth: (date, time, nextDay, standardTime) =>
-        answer(exports.orvanel_birth(...put([date, time]), nextDay ? 1 : 0, standardTime ? 1 : 0)),
-      // birth: null, or the {date, time, nextDay, standardTime} that last
-      // filled the pickers.
+      // choices: {nextDay, standardTime, place (0 the mainland … 4 elsewhere),
+      // localSummer, leapSplit, springYear}; any left out is the default.
+      birth: (date, time, choices) => answer(exports.orvanel_birth(...put([date, time]), ...numbers(choices))),
+      // birth: null, or the {date, time, ...choices} that last filled the pickers.
       card: (texts, birth) => {
-        const from = birth || { date: '', time: '', nextDay: false, standardTime: false };
+        const from = birth || { date: '', time: '' };
         const lengths = put([...texts, from.date, from.time]);
         return answer(exports.orvanel_card(...lengths.slice(0, 4), birth ? 1 : 0, lengths[4], lengths[5],
-                                           from.nextDay ? 1 : 0, from.standardTime ? 1 : 0));
+                                           ...numbers(from)));
       },
     };
 
@@ -62,7 +68,7 @@
       hourHint: (name) => JSON.parse(text.hourHint(name)),
       traditional: (words) => JSON.parse(text.traditional(words)),
       read: (texts) => JSON.parse(text.read(texts)),
-      birth: (date, time, nextDay, standardTime) => JSON.parse(text.birth(date, time, nextDay, standardTime)),
+      birth: (date, time, choices) => JSON.parse(text.birth(date, time, choices)),
       card: (texts, birth) => JSON.parse(text.card(texts, birth)),
     };
   }

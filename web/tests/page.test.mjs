@@ -474,6 +474,89 @@ async function leftSimplified(page) {
   return texts.filter((text) => [...text].some((c) => simplifiedOnly.has(c)));
 }
 
+// The birthplace's clocks and the two schools, entered as a person enters
+// them: the place picked, the date and time given, a school's box ticked.
+// The clocks are the tz database's, the lunar dates lunar-javascript's.
+for (const { place, date, time, split, spring, entries, conversion } of [
+  { place: '香港', date: '1970-07-15', time: '11:30', entries: ['1970', '六月', '十三', '已时'],
+    conversion: '香港出生，农历：1970年 六月 十三 已时\n香港夏令时：钟表 11:30 即标准时间 10:30' },
+  { place: '香港', date: '1988-07-15', time: '11:30', entries: ['1988', '六月', '初二', '午时'],
+    conversion: '香港出生，农历：1988年 六月 初二 午时' },
+  { place: '台湾', date: '1974-06-10', time: '13:30', entries: ['1974', '四月', '廿十', '午时'],
+    conversion: '台湾出生，农历：1974年 闰四月 廿十 午时\n闰四月，按四月计；台湾夏令时：钟表 13:30 即标准时间 12:30' },
+  { place: '台湾', date: '1974-06-10', time: '13:30', split: true, entries: ['1974', '五月', '廿十', '午时'],
+    conversion: '台湾出生，农历：1974年 闰四月 廿十 午时\n闰四月廿十，按五月计；台湾夏令时：钟表 13:30 即标准时间 12:30' },
+  { place: '内地', date: '2023-01-25', time: '12:00', spring: true, entries: ['2022', '正月', '初四', '午时'],
+    conversion: '农历：2023年 正月 初四 午时\n立春前出生，按壬寅年计' },
+]) {
+  const schools = [split && 'split', spring && '立春'].filter(Boolean).join(' ');
+  test(`born in ${place} ${date} ${time}${schools ? ` (${schools})` : ''} fills ${entries.join(' ')}`,
+       async ({ page, base }) => {
+    await open(page, base);
+    await page.getByText('只知道公历生日？').tap();
+    // The mainland's reader starts at the mainland's clocks.
+    await expect(page.getByLabel('出生地')).toHaveValue('0');
+    await page.getByLabel('出生地').selectOption({ label: place });
+    await page.getByLabel('公历日期').fill(date);
+    await page.getByLabel('出生时间').fill(time);
+    if (split) {
+      await page.getByLabel('闰月十六日起按下一个月计（闰四月十六按五月十六）').tap();
+      await expect(page.locator('#birth-rules')).toHaveText(/闰月十五日前按所闰之月计，十六日起按下一个月计。/);
+    }
+    if (spring) {
+      await page.getByLabel('以立春为一年之始，不以正月初一（八字的算法）').tap();
+      await expect(page.locator('#birth-rules')).toHaveText(/年份从立春算起。$/);
+    }
+    await expect(page.locator('#conversion')).toHaveText(conversion);
+    await page.getByRole('button', { name: '填入四项' }).tap();
+    for (const [label, value] of [['年份', entries[0]], ['月份', entries[1]], ['出生日', entries[2]], ['时辰', entries[3]]]) {
+      await expect(page.getByLabel(label)).toHaveValue(value);
+    }
+    await page.getByRole('button', { name: '计 算' }).tap();
+    // The card names the place and the choices that mattered, under the entries.
+    const card = page.getByRole('img', { name: /^称骨 / });
+    await expect(card).toBeVisible();
+    const alt = await card.getAttribute('alt');
+    expect(alt).toContain(place === '内地' ? `公历 ${date} ${time}` : `公历 ${date} ${time}（${place}出生）`);
+    for (const note of conversion.split('\n')[1]?.split('；') || []) {
+      expect(alt).toContain(note);
+    }
+    await noViolations(page);
+    await page.screenshot({ path: path.join(screens, `birth-${date}-${split ? 'split' : spring ? 'spring' : 'plain'}.png`),
+                          fullPage: true });
+  });
+}
+
+test('elsewhere: the local clock as it is, its summer time from the box', async ({ page, base }) => {
+  await open(page, base);
+  await page.getByText('只知道公历生日？').tap();
+  await page.getByLabel('出生地').selectOption({ label: '其他地方' });
+  await page.getByLabel('公历日期').fill('1988-07-15');
+  await page.getByLabel('出生时间').fill('11:30');
+  await expect(page.getByLabel('所填已是标准时间，不是夏令时的钟表时间')).toBeHidden();
+  await expect(page.locator('#conversion')).toHaveText('其他地方出生，农历：1988年 六月 初二 午时\n按出生地当地的日期和钟表时间计');
+  await page.getByLabel('当地当时用夏令时，钟表比平时快一小时').tap();
+  await expect(page.locator('#conversion')).toHaveText(
+    '其他地方出生，农历：1988年 六月 初二 已时\n按出生地当地的日期和钟表时间计；当地夏令时：钟表 11:30 即标准时间 10:30');
+  await expect(page.locator('#birth-rules')).toHaveText('日期按出生地当地的日期和钟表计。闰月按所闰之月计。');
+});
+
+test.describe('for a reader in Hong Kong', () => {
+  test.use({ locale: 'zh-HK' });
+
+  test('a browser in zh-HK starts at Hong Kong\'s clocks', async ({ page, base }) => {
+    await open(page, base);
+    await page.getByText('只知道公曆生日？').tap();
+    await expect(page.getByLabel('出生地')).toHaveValue('1');
+    await page.getByLabel('公曆日期').fill('1970-07-15');
+    await page.getByLabel('出生時間').fill('11:30');
+    await expect(page.locator('#conversion')).toHaveText('香港出生，農曆：1970年 六月 十三 巳時\n香港夏令時：鐘錶 11:30 即標準時間 10:30');
+    await page.getByRole('button', { name: '填入四項' }).tap();
+    await expect(page.getByLabel('時辰')).toHaveValue('已时');
+    expect(await leftSimplified(page)).toEqual([]);
+  });
+});
+
 test.describe('for a reader of traditional characters', () => {
   test.use({ locale: 'zh-TW' });
 
@@ -503,6 +586,11 @@ test.describe('for a reader of traditional characters', () => {
     await page.getByText('只知道公曆生日？').tap();
     await page.getByLabel('公曆日期').fill('1988-07-15');
     await page.getByLabel('出生時間').fill('11:30');
+    // A reader in Taiwan starts at Taiwan's clocks, which kept no summer time in 1988.
+    await expect(page.getByLabel('出生地')).toHaveValue('3');
+    await expect(page.locator('#conversion')).toHaveText('臺灣出生，農曆：1988年 六月 初二 午時');
+    await expect(page.locator('#birth-rules')).toHaveText('日期按臺灣的鐘錶（東八區）計。閏月按所閏之月計。');
+    await page.getByLabel('出生地').selectOption({ label: '內地' });
     await expect(page.locator('#conversion')).toHaveText('農曆：1988年 六月 初二 巳時\n夏令時：鐘錶 11:30 即標準時間 10:30');
     await page.getByRole('button', { name: '填入四項' }).tap();
     await expect(page.locator('#fill-status')).toHaveText('已填入四項：1988年 六月 初二 巳時，時間為9：00--11：00');

@@ -28,6 +28,11 @@ const odd = ['', ' ', '\u3000', '\u00a0', '\t1987\t', ' 1987 ', '１９８７', 
   '巳时', '巳', '子', '午 ', '二十', '二十九', '廿十', '一月', '元月', '冬月', '腊月', '闰六月', 'xiao', '子时子时',
   'a"b\\c', '\u0001', '\u{1F600}', '称骨称骨称骨称骨称骨称骨称骨称骨称骨', '\u{1F600}'.repeat(20), '时辰'];
 
+// The birth's six choices as the module takes them: 子初换日, standard time,
+// the place (0 the mainland … 4 elsewhere), summer time elsewhere, leap months
+// split, the year from 立春.
+const plain = ['0', '0', '0', '0', '0', '0'];
+
 function* cases() {
   yield ['lists'];
   for (const name of [...lists.hour, ...odd]) {
@@ -74,60 +79,91 @@ function* cases() {
   // Days from before the calendar's first year to after its last, as the
   // phone's date picker gives them.
   const summerYears = (year) => (year >= 1935 && year <= 1951) || (year >= 1985 && year <= 1992);
+  const placeYears = (year) => year <= 1905 || (year >= 1936 && year <= 1980);
   for (let day = Date.UTC(1900, 0, 29); day <= Date.UTC(2101, 0, 30); day += 86400000) {
     const date = new Date(day);
     const year = date.getUTCFullYear();
     const text = `${pad(year, 4)}-${pad(date.getUTCMonth() + 1)}-${pad(date.getUTCDate())}`;
+    const number = (day - Date.UTC(1900, 0, 29)) / 86400000;
     for (const time of edges) {
-      yield ['birth', text, time, '0', '0'];
+      yield ['birth', text, time, ...plain];
       if (time.startsWith('23:')) {
-        yield ['birth', text, time, '1', '0'];
+        yield ['birth', text, time, '1', '0', '0', '0', '0', '0'];
       }
       if (summerYears(year)) {
-        yield ['birth', text, time, '0', '1'];
+        yield ['birth', text, time, '0', '1', '0', '0', '0', '0'];
+      }
+      // Hong Kong, Macau and Taiwan, a place a day, where their clocks
+      // changed: mean time, the war, their summers.
+      if (placeYears(year)) {
+        yield ['birth', text, time, '0', '0', String(number % 3 + 1), '0', '0', '0'];
       }
     }
+    // The two schools every day, at a place and a period that change from
+    // day to day, elsewhere with its summer box too.
+    const place = number % 5;
+    const time = edges[number % edges.length];
+    yield ['birth', text, time, '0', '0', String(place), place === 4 ? '1' : '0', '1', '1'];
+    yield ['birth', text, time, time.startsWith('23:') ? '1' : '0', '0', String(place), '0', '1', '0'];
+    yield ['birth', text, time, '0', '0', String(place), '0', '0', '1'];
   }
   // Cards: every year the list takes, the verses of every score it reaches,
   // typed entries and refusals; and a birth a week across the calendar with
   // the entries it gives, then with one changed, which leaves it off the card.
   for (const year of [...lists.year, ...lists.otherYears]) {
-    yield ['card', year, '六月', '初二', '已时', '0', '', '', '0', '0'];
+    yield ['card', year, '六月', '初二', '已时', '0', '', '', ...plain];
   }
   for (const hour of lists.hour) {
     for (const day of lists.day) {
-      yield ['card', '1978', '九月', day, hour, '0', '', '', '0', '0'];
+      yield ['card', '1978', '九月', day, hour, '0', '', '', ...plain];
     }
   }
   for (const text of odd) {
-    yield ['card', text, '六月', '初二', '已时', '0', '', '', '0', '0'];
+    yield ['card', text, '六月', '初二', '已时', '0', '', '', ...plain];
   }
   for (let day = Date.UTC(1900, 0, 31), week = 0; day <= Date.UTC(2101, 0, 28); day += 7 * 86400000, ++week) {
     const date = new Date(day);
     const text = `${pad(date.getUTCFullYear(), 4)}-${pad(date.getUTCMonth() + 1)}-${pad(date.getUTCDate())}`;
     const time = edges[week % edges.length];
     const nextDay = time.startsWith('23:') ? '1' : '0';
-    const entries = core.birth(text, time, nextDay === '1', false).entries;
-    yield ['card', ...entries, '1', text, time, nextDay, '0'];
+    // A place and the schools that change from week to week.
+    const choices = [nextDay, '0', String(week % 5), week % 10 === 4 ? '1' : '0', String(week % 2),
+                     String(Math.floor(week / 2) % 2)];
+    const birth = core.birth(text, time, asChoices(choices));
+    if (birth.entries === null) {
+      continue;
+    }
+    const entries = birth.entries;
+    yield ['card', ...entries, '1', text, time, ...choices];
     yield ['card', entries[0], entries[1], entries[2], entries[3] === '子时' ? '丑时' : '子时', '1', text, time,
-           nextDay, '0'];
+           ...choices];
   }
 
   // Typed forms, refusals among them.
   const dates = ['', '1987', '1987-0', '1987-07-26', '1987-7-26', '1987/7/26', '1987.7.26', '19870726',
     '1987年7月26日', '一九八七年七月二十六日', '１９８７－０７－２６', '87-7-26', '26/7/1987', '1987-02-29', '1988-02-29',
     '1987-13-01', '1987-00-10', '1900-12-31', '2101-01-01', '1988-04-10', '1988-09-11', '1941-03-15', '2001-01-23',
-    '2005-03-15', '1940-06-01', ' 1987-07-26 ', '\u30001987-07-26\u3000', '0001-01-01', '0198-07-26', '275760-09-13'];
+    '2005-03-15', '1940-06-01', '1970-07-15', '1974-06-10', '2023-01-25', '2023-02-04', '1904-10-30', '1941-12-25',
+    '1945-11-18', '1900-02-01', '1903-05-05', ' 1987-07-26 ', '\u30001987-07-26\u3000', '0001-01-01', '0198-07-26', '275760-09-13'];
   const times = ['', '1', '10:3', '10:30', '9:05', '0930', '10点30分', '10点', '10点半', '十点半', '下午3点', '中午1点',
-    '凌晨2点', '上午12点', '晚上12点', '晚上3点', '上午15点', '24:00', '23:60', '23:30', '00:00', '2:30', '1:30', '12:30:00',
+    '凌晨2点', '上午12点', '0:10', '0:37', '10:41', '10:43', '13:30', '晚上12点', '晚上3点', '上午15点', '24:00', '23:60', '23:30', '00:00', '2:30', '1:30', '12:30:00',
     ' 10:30 ', '\u00a010:30\u00a0'];
   for (const date of dates) {
     for (const time of times) {
       for (const choices of [['0', '0'], ['1', '0'], ['0', '1'], ['1', '1']]) {
+        yield ['birth', date, time, ...choices, '0', '0', '0', '0'];
+      }
+      for (const choices of [['0', '0', '1', '0', '0', '0'], ['0', '0', '3', '0', '1', '1'],
+                             ['0', '1', '2', '0', '0', '1'], ['1', '0', '4', '1', '1', '0'], ['0', '0', '9', '0', '0', '0']]) {
         yield ['birth', date, time, ...choices];
       }
     }
   }
+}
+
+function asChoices([nextDay, standardTime, place, localSummer, leapSplit, springYear]) {
+  return { nextDay: nextDay === '1', standardTime: standardTime === '1', place: Number(place),
+           localSummer: localSummer === '1', leapSplit: leapSplit === '1', springYear: springYear === '1' };
 }
 
 function ask(request) {
@@ -136,11 +172,11 @@ function ask(request) {
     case 'hint': return core.text.hourHint(request[1]);
     case 'traditional': return core.text.traditional(request[1]);
     case 'read': return core.text.read(request.slice(1));
-    case 'birth': return core.text.birth(request[1], request[2], request[3] === '1', request[4] === '1');
+    case 'birth': return core.text.birth(request[1], request[2], asChoices(request.slice(3)));
     case 'card': {
-      const [fromBirth, date, time, nextDay, standardTime] = request.slice(5);
+      const [fromBirth, date, time] = request.slice(5, 8);
       return core.text.card(request.slice(1, 5), fromBirth === '1'
-        ? { date, time, nextDay: nextDay === '1', standardTime: standardTime === '1' } : null);
+        ? { date, time, ...asChoices(request.slice(8)) } : null);
     }
   }
   throw new Error(`unknown request ${request[0]}`);

@@ -1,5 +1,6 @@
 #include "BirthDialog.h"
 #include "Drive.h"
+#include "ReaderScript.h"
 #include "Toolkit.h"
 #include "mainUnit.h"
 
@@ -7,6 +8,8 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLocale>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +65,11 @@ private slots:
     void summerBoxShowsOnlyWhenItMatters();
     void timeAlreadyInStandardTimeIsTakenAsIs();
     void lunarListsPointToTheDialog();
+    void placesAndSchoolsFillTheLists_data();
+    void placesAndSchoolsFillTheLists();
+    void choicesCarryToTheNextDialog();
+    void placeFollowsTheLanguage_data();
+    void placeFollowsTheLanguage();
 
     void resultTooltipExplainsTheScore();
     void verseCanBeCopied();
@@ -651,4 +659,122 @@ void BirthDialogTest::verseCanBeCopied() {
 }
 
 QTEST_MAIN(BirthDialogTest)
+// The birthplace picked by keys (Shift+Tab from the date, then Down from the
+// mainland), the schools' boxes clicked: the lists get what the place's
+// clocks and the school give, and the line and the month list's tooltip say
+// so. The clocks are Python's zoneinfo's, the lunar dates lunar-javascript's.
+void BirthDialogTest::placesAndSchoolsFillTheLists_data() {
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<int>("place");  // Down presses from 内地
+    QTest::addColumn<bool>("split");
+    QTest::addColumn<bool>("spring");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("conversion");
+
+    QTest::newRow("Hong Kong 1970, an hour ahead")
+        << "1970-07-15" << "11:30" << 1 << false << false << QStringList{"1970", "六月", "十三", "已时"}
+        << "香港出生，农历：1970年 六月 十三 已时\n香港夏令时：钟表 11:30 即标准时间 10:30";
+    QTest::newRow("Hong Kong 1988, no summer time")
+        << "1988-07-15" << "11:30" << 1 << false << false << QStringList{"1988", "六月", "初二", "午时"}
+        << "香港出生，农历：1988年 六月 初二 午时";
+    QTest::newRow("Taiwan 1974, the leap fourth month as the fourth")
+        << "1974-06-10" << "13:30" << 3 << false << false << QStringList{"1974", "四月", "廿十", "午时"}
+        << "台湾出生，农历：1974年 闰四月 廿十 午时\n闰四月，按四月计；台湾夏令时：钟表 13:30 即标准时间 12:30";
+    QTest::newRow("Taiwan 1974, split at the fifteenth")
+        << "1974-06-10" << "13:30" << 3 << true << false << QStringList{"1974", "五月", "廿十", "午时"}
+        << "台湾出生，农历：1974年 闰四月 廿十 午时\n闰四月廿十，按五月计；台湾夏令时：钟表 13:30 即标准时间 12:30";
+    QTest::newRow("Macau 1942, two hours ahead")
+        << "1942-07-01" << "12:00" << 2 << false << false << QStringList{"1942", "五月", "十八", "已时"}
+        << "澳门出生，农历：1942年 五月 十八 已时\n澳门夏令时：钟表 12:00 即标准时间 10:00";
+    QTest::newRow("2023-01-25 by 立春 is 壬寅")
+        << "2023-01-25" << "12:00" << 0 << false << true << QStringList{"2022", "正月", "初四", "午时"}
+        << "农历：2023年 正月 初四 午时\n立春前出生，按壬寅年计";
+    QTest::newRow("elsewhere, no table") << "1988-07-15" << "11:30" << 4 << false << false
+                                         << QStringList{"1988", "六月", "初二", "午时"}
+                                         << "其他地方出生，农历：1988年 六月 初二 午时\n按出生地当地的日期和钟表时间计";
+}
+
+void BirthDialogTest::placesAndSchoolsFillTheLists() {
+    QFETCH(QString, date);
+    QFETCH(QString, time);
+    QFETCH(int, place);
+    QFETCH(bool, split);
+    QFETCH(bool, spring);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, conversion);
+
+    InDialog([&](TBirthDialog* dialog) {
+        QTRY_COMPARE(QApplication::focusWidget(), dialog->DateEdit);
+        TypeKeys(dialog, date);
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), dialog->Place);
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Home);
+        for (int i = 0; i < place; ++i) {
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Down);
+        }
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Tab);
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), dialog->TimeEdit);
+        TypeKeys(dialog, time);
+        QCOMPARE(dialog->LocalSummer->isVisible(), place == 4);
+        for (const auto& [box, on] : {std::pair{dialog->LeapSplit, split}, std::pair{dialog->SpringYear, spring}}) {
+            if (on) {
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+                QVERIFY(box->isChecked());
+            }
+        }
+        QCOMPARE(dialog->Conversion->text(), conversion);
+        QVERIFY(dialog->Rules->text().contains(split ? QStringLiteral("十六日起按下一个月计")
+                                                     : QStringLiteral("闰月按所闰之月计")));
+        QCOMPARE(dialog->Rules->text().contains(QStringLiteral("年份从立春算起")), spring);
+        QTest::mouseClick(dialog->Buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    QCOMPARE(ListTexts(*form_), texts);
+    QCOMPARE(form_->ComboMon->toolTip().startsWith(QStringLiteral("农历出生月，闰月十五日前按所闰之月选")), split);
+}
+
+// The next dialog starts from the last one's place and schools.
+void BirthDialogTest::choicesCarryToTheNextDialog() {
+    InDialog([&](TBirthDialog* dialog) {
+        TypeDateTabTime(dialog, QStringLiteral("1974-06-10"), QStringLiteral("13:30"));
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Backtab);
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), dialog->Place);
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_End);
+        QTest::mouseClick(dialog->LocalSummer, Qt::LeftButton, {}, QPoint(8, dialog->LocalSummer->height() / 2));
+        QTest::mouseClick(dialog->LeapSplit, Qt::LeftButton, {}, QPoint(8, dialog->LeapSplit->height() / 2));
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+    });
+    QCOMPARE(ListTexts(*form_), (QStringList{"1974", "五月", "廿十", "午时"}));
+    InDialog([&](TBirthDialog* dialog) {
+        QCOMPARE(dialog->Place->currentText(), QStringLiteral("其他地方"));
+        QVERIFY(dialog->LocalSummer->isVisible() && dialog->LocalSummer->isChecked());
+        QVERIFY(dialog->LeapSplit->isChecked() && !dialog->SpringYear->isChecked());
+        QCOMPARE(dialog->Conversion->text(),
+                 QStringLiteral("其他地方出生，农历：1974年 闰四月 廿十 午时\n按出生地当地的日期和钟表时间计；"
+                                "闰四月廿十，按五月计；当地夏令时：钟表 13:30 即标准时间 12:30"));
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
+    });
+}
+
+void BirthDialogTest::placeFollowsTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("place");
+    QTest::newRow("zh_TW") << "zh_TW" << static_cast<int>(TBirthPlace::Taiwan);
+    QTest::newRow("zh_HK") << "zh_HK" << static_cast<int>(TBirthPlace::HongKong);
+    QTest::newRow("zh_MO") << "zh_MO" << static_cast<int>(TBirthPlace::Macau);
+    QTest::newRow("zh_Hant_HK") << "zh_Hant_HK" << static_cast<int>(TBirthPlace::HongKong);
+    QTest::newRow("zh_Hans_HK") << "zh_Hans_HK" << static_cast<int>(TBirthPlace::HongKong);
+    QTest::newRow("zh_CN") << "zh_CN" << static_cast<int>(TBirthPlace::Mainland);
+    QTest::newRow("zh_SG") << "zh_SG" << static_cast<int>(TBirthPlace::Mainland);
+    QTest::newRow("en_US") << "en_US" << static_cast<int>(TBirthPlace::Mainland);
+}
+
+void BirthDialogTest::placeFollowsTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(int, place);
+    QCOMPARE(static_cast<int>(PlaceOfLanguage(QLocale(language))), place);
+}
+
 #include "BirthDialogTest.moc"

@@ -213,10 +213,21 @@ void TraditionalWindowTest::birthDialog() {
         QTest::keyClicks(dialog->TimeEdit, QStringLiteral("30"));
         CommitAsInputMethod(dialog->TimeEdit, QStringLiteral("fen"), QStringLiteral("分"));
         QCOMPARE(dialog->TimeEdit->text(), QStringLiteral("11點30分"));
+        // A reader in Taiwan starts at Taiwan's clocks, which kept no summer
+        // time in 1988.
+        QCOMPARE(dialog->Place->currentText(), QStringLiteral("臺灣"));
+        QTRY_COMPARE(dialog->Conversion->text(), QStringLiteral("臺灣出生，農曆：1988年 六月 初二 午時"));
+        QCOMPARE(Simplified(TextsOf(dialog)).join(QLatin1Char('|')), QString());
+        // Born on the mainland: the birthplace by keys, before the date.
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Backtab);
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), dialog->Place);
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Home);
+        QCOMPARE(dialog->Place->currentText(), QStringLiteral("內地"));
         QTRY_COMPARE(dialog->Conversion->text(),
                      QStringLiteral("農曆：1988年 六月 初二 巳時\n夏令時：鐘錶 11:30 即標準時間 10:30"));
         QCOMPARE(Simplified(TextsOf(dialog)).join(QLatin1Char('|')), QString());
-        QTest::keyClick(dialog->TimeEdit, Qt::Key_Return);
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
     });
     form_->ComboYear->setFocus();
     QTest::keyClick(form_->windowHandle(), Qt::Key_G, Qt::ControlModifier);

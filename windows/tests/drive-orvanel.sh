@@ -130,14 +130,16 @@ echo "warning box closed"
 
 # The birth dialog: a Gregorian date and clock time in the summer China's
 # clocks ran an hour ahead; 11:30 on the clock is 10:30 standard time, 巳时
-# (the list's 已时), of lunar 1988 六月初二.
+# (the list's 已时), of lunar 1988 六月初二. Wine's user language is the
+# mainland's, so the birthplace starts there.
 keys ctrl+g
 dialog=$(window_wait 按公历生日填写 "$WINE_PID" 30) || fail "no birth dialog"
 echo "birth dialog is up"
 eval "$(xdotool getwindowgeometry --shell --prefix DIALOG_ "$dialog")"
 keys ctrl+a
-# Inside the date field, on the dialog's first row, clear of its frame.
-field=("$((DIALOG_X + DIALOG_WIDTH * 18 / 100 + 3))" "$((DIALOG_Y + 15))" 200 13)
+# Inside the date field, on the dialog's second row under the birthplace's
+# list (one row of 29 pixels at 96 dpi), clear of its frame.
+field=("$((DIALOG_X + DIALOG_WIDTH * 18 / 100 + 3))" "$((DIALOG_Y + 15 + 29))" 200 13)
 before=$(ink "${field[@]}")
 xdotool type --delay 80 1988-07-15
 sleep 0.5

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <array>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -57,6 +58,15 @@ std::vector<std::uint32_t> Put(const std::vector<std::string>& texts) {
 
 }  // namespace
 
+// The six choices from `from` on, each a small number written in digits.
+std::array<std::int32_t, 6> Numbers(const std::vector<std::string>& texts, std::size_t from) {
+    std::array<std::int32_t, 6> numbers{};
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        numbers[i] = static_cast<std::int32_t>(std::stoi(texts[from + i]));
+    }
+    return numbers;
+}
+
 int main() {
     std::ios::sync_with_stdio(false);
     std::string line;
@@ -76,17 +86,17 @@ int main() {
         } else if (fields[0] == "read" && texts.size() == 4) {
             const auto l = Put(texts);
             length = orvanel_read(l[0], l[1], l[2], l[3]);
-        } else if (fields[0] == "card" && texts.size() == 9) {
+        } else if (fields[0] == "card" && texts.size() == 13) {
             // Four entries, whether from a birth, then the birth's date,
-            // time and two choices.
+            // time and its six choices.
             const auto l = Put({texts[0], texts[1], texts[2], texts[3], texts[5], texts[6]});
-            length = orvanel_card(l[0], l[1], l[2], l[3], texts[4] == "1" ? 1 : 0, l[4], l[5],
-                                  texts[7] == "1" ? 1 : 0, texts[8] == "1" ? 1 : 0);
-        } else if (fields[0] == "birth" && texts.size() == 4) {
-            const bool nextDay = texts[2] == "1";
-            const bool standardTime = texts[3] == "1";
+            const auto c = Numbers(texts, 7);
+            length = orvanel_card(l[0], l[1], l[2], l[3], texts[4] == "1" ? 1 : 0, l[4], l[5], c[0], c[1], c[2], c[3],
+                                  c[4], c[5]);
+        } else if (fields[0] == "birth" && texts.size() == 8) {
             const auto l = Put({texts[0], texts[1]});
-            length = orvanel_birth(l[0], l[1], nextDay, standardTime);
+            const auto c = Numbers(texts, 2);
+            length = orvanel_birth(l[0], l[1], c[0], c[1], c[2], c[3], c[4], c[5]);
         } else {
             std::cerr << "unknown request: " << line << '\n';
             return 2;

@@ -1,0 +1,136 @@
+#pragma once
+
+// Written by almanac/generator/MakeTables.cpp from the tz database's zones
+// Asia/Shanghai, Asia/Hong_Kong, Asia/Macau and Asia/Taipei; do not edit.
+// The tests write it again and fail on any difference, and hold it
+// against a second reader of the tz database.
+
+#include "TableRows.h"
+
+#include <array>
+
+namespace orvanel {
+
+// A row: the place, the first and the first no longer shifted minute, in
+// standard time (UTC+8), of a time when its clocks ran ahead of it, by
+// how many minutes, and why; a place's rows in order.
+inline constexpr std::array<TClockSpan, 106> kClockSpans{{
+    {TClockZone::Mainland, {1919, 4, 13, 0, 0}, {1919, 9, 30, 23, 0}, 60, TClockShift::Summer},
+    {TClockZone::Mainland, {1940, 6, 1, 0, 0}, {1940, 10, 12, 23, 0}, 60, TClockShift::Summer},
+    {TClockZone::Mainland, {1941, 3, 15, 0, 0}, {1941, 11, 1, 23, 0}, 60, TClockShift::Summer},
+    {TClockZone::Mainland, {1942, 1, 31, 0, 0}, {1945, 9, 1, 23, 0}, 60, TClockShift::Summer},
+    {TClockZone::Mainland, {1946, 5, 15, 0, 0}, {1946, 9, 30, 23, 0}, 60, TClockShift::Summer},
+    {TClockZone::Mainland, {1947, 4, 15, 0, 0}, {1947, 10, 31, 23, 0}, 60, TClockShift::Summer},
+    {TClockZone::Mainland, {1948, 5, 1, 0, 0}, {1948, 9, 30, 23, 0}, 60, TClockShift::Summer},
+    {TClockZone::Mainland, {1949, 5, 1, 0, 0}, {1949, 5, 27, 23, 0}, 60, TClockShift::Summer},
+    {TClockZone::Mainland, {1986, 5, 4, 2, 0}, {1986, 9, 14, 1, 0}, 60, TClockShift::Summer},
+    {TClockZone::Mainland, {1987, 4, 12, 2, 0}, {1987, 9, 13, 1, 0}, 60, TClockShift::Summer},
+    {TClockZone::Mainland, {1988, 4, 17, 2, 0}, {1988, 9, 11, 1, 0}, 60, TClockShift::Summer},
+    {TClockZone::Mainland, {1989, 4, 16, 2, 0}, {1989, 9, 17, 1, 0}, 60, TClockShift::Summer},
+    {TClockZone::Mainland, {1990, 4, 15, 2, 0}, {1990, 9, 16, 1, 0}, 60, TClockShift::Summer},
+    {TClockZone::Mainland, {1991, 4, 14, 2, 0}, {1991, 9, 15, 1, 0}, 60, TClockShift::Summer},
+    {TClockZone::HongKong, {1941, 6, 15, 3, 0}, {1941, 10, 1, 3, 0}, 60, TClockShift::Summer},
+    {TClockZone::HongKong, {1941, 10, 1, 3, 0}, {1941, 12, 24, 23, 30}, 30, TClockShift::Winter},
+    {TClockZone::HongKong, {1941, 12, 24, 23, 30}, {1945, 11, 18, 1, 0}, 60, TClockShift::War},
+    {TClockZone::HongKong, {1946, 4, 21, 0, 0}, {1946, 12, 1, 3, 30}, 60, TClockShift::Summer},
+    {TClockZone::HongKong, {1947, 4, 13, 3, 30}, {1947, 11, 30, 3, 30}, 60, TClockShift::Summer},
+    {TClockZone::HongKong, {1948, 5, 2, 3, 30}, {1948, 10, 31, 3, 30}, 60, TClockShift::Summer},
+    {TClockZone::HongKong, {1949, 4, 3, 3, 30}, {1949, 10, 30, 3, 30}, 60, TClockShift::Summer},
+    {TClockZone::HongKong, {1950, 4, 2, 3, 30}, {1950, 10, 29, 3, 30}, 60, TClockShift::Summer},
+    {TClockZone::HongKong, {1951, 4, 1, 3, 30}, {1951, 10, 28, 3, 30}, 60, TClockShift::Summer},
+    {TClockZone::HongKong, {1952, 4, 6, 3, 30}, {1952, 11, 2, 3, 30}, 60, TClockShift::Summer},
+    {TClockZone::HongKong, {1953, 4, 5, 3, 30}, {1953, 11, 1, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::HongKong, {1954, 3, 21, 3, 30}, {1954, 10, 31, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::HongKong, {1955, 3, 20, 3, 30}, {1955, 11, 6, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::HongKong, {1956, 3, 18, 3, 30}, {1956, 11, 4, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::HongKong, {1957, 3, 24, 3, 30}, {1957, 11, 3, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::HongKong, {1958, 3, 23, 3, 30}, {1958, 11, 2, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::HongKong, {1959, 3, 22, 3, 30}, {1959, 11, 1, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::HongKong, {1960, 3, 20, 3, 30}, {1960, 11, 6, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::HongKong, {1961, 3, 19, 3, 30}, {1961, 11, 5, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::HongKong, {1962, 3, 18, 3, 30}, {1962, 11, 4, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::HongKong, {1963, 3, 24, 3, 30}, {1963, 11, 3, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::HongKong, {1964, 3, 22, 3, 30}, {1964, 11, 1, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::HongKong, {1965, 4, 18, 3, 30}, {1965, 10, 17, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::HongKong, {1966, 4, 17, 3, 30}, {1966, 10, 16, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::HongKong, {1967, 4, 16, 3, 30}, {1967, 10, 22, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::HongKong, {1968, 4, 21, 3, 30}, {1968, 10, 20, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::HongKong, {1969, 4, 20, 3, 30}, {1969, 10, 19, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::HongKong, {1970, 4, 19, 3, 30}, {1970, 10, 18, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::HongKong, {1971, 4, 18, 3, 30}, {1971, 10, 17, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::HongKong, {1972, 4, 16, 3, 30}, {1972, 10, 22, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::HongKong, {1973, 4, 22, 3, 30}, {1973, 10, 21, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::HongKong, {1973, 12, 30, 3, 30}, {1974, 10, 20, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::HongKong, {1975, 4, 20, 3, 30}, {1975, 10, 19, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::HongKong, {1976, 4, 18, 3, 30}, {1976, 10, 17, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::HongKong, {1979, 5, 13, 3, 30}, {1979, 10, 21, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::Macau, {1941, 12, 21, 23, 0}, {1942, 4, 30, 22, 0}, 60, TClockShift::War},
+    {TClockZone::Macau, {1942, 4, 30, 22, 0}, {1942, 11, 17, 21, 0}, 120, TClockShift::Summer},
+    {TClockZone::Macau, {1942, 11, 17, 21, 0}, {1943, 4, 30, 22, 0}, 60, TClockShift::War},
+    {TClockZone::Macau, {1943, 4, 30, 22, 0}, {1943, 9, 30, 21, 0}, 120, TClockShift::Summer},
+    {TClockZone::Macau, {1943, 9, 30, 21, 0}, {1945, 9, 30, 23, 0}, 60, TClockShift::War},
+    {TClockZone::Macau, {1946, 4, 30, 23, 0}, {1946, 9, 30, 23, 0}, 60, TClockShift::Summer},
+    {TClockZone::Macau, {1947, 4, 19, 23, 0}, {1947, 11, 30, 23, 0}, 60, TClockShift::Summer},
+    {TClockZone::Macau, {1948, 5, 2, 23, 0}, {1948, 10, 31, 23, 0}, 60, TClockShift::Summer},
+    {TClockZone::Macau, {1949, 4, 2, 23, 0}, {1949, 10, 29, 23, 0}, 60, TClockShift::Summer},
+    {TClockZone::Macau, {1950, 4, 1, 23, 0}, {1950, 10, 28, 23, 0}, 60, TClockShift::Summer},
+    {TClockZone::Macau, {1951, 3, 31, 23, 0}, {1951, 10, 28, 23, 0}, 60, TClockShift::Summer},
+    {TClockZone::Macau, {1952, 4, 5, 23, 0}, {1952, 11, 1, 23, 0}, 60, TClockShift::Summer},
+    {TClockZone::Macau, {1953, 4, 4, 23, 0}, {1953, 10, 31, 23, 0}, 60, TClockShift::Summer},
+    {TClockZone::Macau, {1954, 3, 20, 23, 0}, {1954, 10, 30, 23, 0}, 60, TClockShift::Summer},
+    {TClockZone::Macau, {1955, 3, 19, 23, 0}, {1955, 11, 5, 23, 0}, 60, TClockShift::Summer},
+    {TClockZone::Macau, {1956, 3, 17, 23, 0}, {1956, 11, 4, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::Macau, {1957, 3, 24, 3, 30}, {1957, 11, 3, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::Macau, {1958, 3, 23, 3, 30}, {1958, 11, 2, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::Macau, {1959, 3, 22, 3, 30}, {1959, 11, 1, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::Macau, {1960, 3, 20, 3, 30}, {1960, 11, 6, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::Macau, {1961, 3, 19, 3, 30}, {1961, 11, 5, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::Macau, {1962, 3, 18, 3, 30}, {1962, 11, 4, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::Macau, {1963, 3, 24, 3, 30}, {1963, 11, 3, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::Macau, {1964, 3, 22, 3, 30}, {1964, 11, 1, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::Macau, {1965, 4, 18, 3, 30}, {1965, 10, 17, 1, 30}, 60, TClockShift::Summer},
+    {TClockZone::Macau, {1966, 4, 17, 3, 30}, {1966, 10, 16, 1, 30}, 60, TClockShift::Summer},
+    {TClockZone::Macau, {1967, 4, 16, 3, 30}, {1967, 10, 22, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::Macau, {1968, 4, 21, 3, 30}, {1968, 10, 20, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::Macau, {1969, 4, 20, 3, 30}, {1969, 10, 19, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::Macau, {1970, 4, 19, 3, 30}, {1970, 10, 18, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::Macau, {1971, 4, 18, 3, 30}, {1971, 10, 17, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::Macau, {1972, 4, 16, 3, 30}, {1972, 10, 22, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::Macau, {1973, 4, 22, 3, 30}, {1973, 10, 21, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::Macau, {1973, 12, 30, 3, 30}, {1974, 10, 20, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::Macau, {1975, 4, 20, 3, 30}, {1975, 10, 19, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::Macau, {1976, 4, 18, 3, 30}, {1976, 10, 17, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::Macau, {1979, 5, 13, 3, 30}, {1979, 10, 21, 2, 30}, 60, TClockShift::Summer},
+    {TClockZone::Taiwan, {1937, 10, 1, 0, 0}, {1945, 9, 21, 0, 0}, 60, TClockShift::War},
+    {TClockZone::Taiwan, {1946, 5, 15, 0, 0}, {1946, 9, 30, 23, 0}, 60, TClockShift::Summer},
+    {TClockZone::Taiwan, {1947, 4, 15, 0, 0}, {1947, 10, 31, 23, 0}, 60, TClockShift::Summer},
+    {TClockZone::Taiwan, {1948, 5, 1, 0, 0}, {1948, 9, 30, 23, 0}, 60, TClockShift::Summer},
+    {TClockZone::Taiwan, {1949, 5, 1, 0, 0}, {1949, 9, 30, 23, 0}, 60, TClockShift::Summer},
+    {TClockZone::Taiwan, {1950, 5, 1, 0, 0}, {1950, 9, 30, 23, 0}, 60, TClockShift::Summer},
+    {TClockZone::Taiwan, {1951, 5, 1, 0, 0}, {1951, 9, 30, 23, 0}, 60, TClockShift::Summer},
+    {TClockZone::Taiwan, {1952, 3, 1, 0, 0}, {1952, 10, 31, 23, 0}, 60, TClockShift::Summer},
+    {TClockZone::Taiwan, {1953, 4, 1, 0, 0}, {1953, 10, 31, 23, 0}, 60, TClockShift::Summer},
+    {TClockZone::Taiwan, {1954, 4, 1, 0, 0}, {1954, 10, 31, 23, 0}, 60, TClockShift::Summer},
+    {TClockZone::Taiwan, {1955, 4, 1, 0, 0}, {1955, 9, 30, 23, 0}, 60, TClockShift::Summer},
+    {TClockZone::Taiwan, {1956, 4, 1, 0, 0}, {1956, 9, 30, 23, 0}, 60, TClockShift::Summer},
+    {TClockZone::Taiwan, {1957, 4, 1, 0, 0}, {1957, 9, 30, 23, 0}, 60, TClockShift::Summer},
+    {TClockZone::Taiwan, {1958, 4, 1, 0, 0}, {1958, 9, 30, 23, 0}, 60, TClockShift::Summer},
+    {TClockZone::Taiwan, {1959, 4, 1, 0, 0}, {1959, 9, 30, 23, 0}, 60, TClockShift::Summer},
+    {TClockZone::Taiwan, {1960, 6, 1, 0, 0}, {1960, 9, 30, 23, 0}, 60, TClockShift::Summer},
+    {TClockZone::Taiwan, {1961, 6, 1, 0, 0}, {1961, 9, 30, 23, 0}, 60, TClockShift::Summer},
+    {TClockZone::Taiwan, {1974, 4, 1, 0, 0}, {1974, 9, 30, 23, 0}, 60, TClockShift::Summer},
+    {TClockZone::Taiwan, {1975, 4, 1, 0, 0}, {1975, 9, 30, 23, 0}, 60, TClockShift::Summer},
+    {TClockZone::Taiwan, {1979, 7, 1, 0, 0}, {1979, 9, 30, 23, 0}, 60, TClockShift::Summer},
+}};
+
+// A row for each place, in order: the first minute of its clock no longer
+// its own mean time, and the first minute of standard time it kept; the
+// same for a place on standard time from the first minute read.
+inline constexpr std::array<TMeanTimeEnd, 4> kMeanTimeEnds{{
+    {TClockZone::Mainland, {1900, 1, 1, 0, 0}, {1900, 1, 1, 0, 0}},
+    {TClockZone::HongKong, {1904, 10, 30, 0, 37}, {1904, 10, 30, 1, 0}},
+    {TClockZone::Macau, {1904, 10, 30, 0, 0}, {1904, 10, 30, 0, 26}},
+    {TClockZone::Taiwan, {1900, 1, 1, 0, 0}, {1900, 1, 1, 0, 0}},
+}};
+
+}  // namespace orvanel
