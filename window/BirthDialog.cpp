@@ -106,6 +106,7 @@ TBirthDialog::TBirthDialog(QWidget* parent, const TBirthEntry& start)
     connect(TimeEdit, &QLineEdit::textChanged, this, &TBirthDialog::Convert);
     connect(NextDay, &QCheckBox::toggled, this, &TBirthDialog::Convert);
     connect(StandardTime, &QCheckBox::toggled, this, &TBirthDialog::Convert);
+    speakPause_->setObjectName(QStringLiteral("SpeakPause"));
     // Long enough for the next key of a date still being typed: 1987-07-2 is
     // already a date on the way to 1987-07-26.
     speakPause_->setSingleShot(true);
