@@ -85,6 +85,9 @@ async function startDriver(env, log) {
       } catch {
         return null;
       }
+    }).catch(async (error) => {
+      await stopped(driver);
+      throw error;
     });
     if (up === 'up') {
       return { driver, url: `http://127.0.0.1:${port}` };
@@ -102,6 +105,18 @@ export async function launchWebKit({ profile, locale, locales, settings, width, 
   const log = [];
   let driver = null;
   let session = null;
+  // A run that ends before its test closes the browser (a timeout) still
+  // stops the driver and the X server, whose end takes MiniBrowser with it.
+  const orphans = () => {
+    for (const id of [driver?.driver.pid, Number(pid)].filter(Boolean)) {
+      try {
+        process.kill(id);
+      } catch {
+        // already gone
+      }
+    }
+  };
+  process.on('exit', orphans);
   async function close() {
     if (session) {
       await session.call('DELETE', '').catch(() => {});
@@ -110,6 +125,7 @@ export async function launchWebKit({ profile, locale, locales, settings, width, 
       await stopped(driver.driver);
     }
     await promisify(execFile)(xserver, ['stop', pid]);
+    process.off('exit', orphans);
   }
   try {
     const config = path.join(profile, 'minibrowser.ini');
