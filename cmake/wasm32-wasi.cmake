@@ -12,11 +12,17 @@ set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_AR /usr/bin/llvm-ar-16)
 set(CMAKE_RANLIB /usr/bin/llvm-ranlib-16)
 
+# The module is the largest file a first visit downloads: the web preset
+# builds it MinSizeRel with -Oz and optimised across the whole program at link
+# time (-flto, full: ThinLTO leaves it a tenth larger), which takes an eighth
+# off it gzipped (CMakePresets.json).
+
 # Debian's clang-16 adds no libc++ include folder for this target. The wasm32
 # libc++abi has no exception support: a throw would only trap.
 set(CMAKE_CXX_FLAGS_INIT "-nostdinc++ -isystem /usr/include/wasm32-wasi/c++/v1 -fno-exceptions")
 # --strip-all would also drop the target-features section that wasm tools
-# check the module against.
+# check the module against; the function names go after the link
+# (web/CMakeLists.txt).
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,--strip-debug -Wno-unused-command-line-argument")
 
 # Libraries come from the target's folders only. Header-only libraries

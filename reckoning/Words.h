@@ -1,8 +1,9 @@
 #pragma once
 
-// Every line a person reads about a reading, a refusal, a birth, a card or a
-// picture kept, in one catalogue: the window and the page hold only their own
-// chrome. "{}" stands for what is filled in, in order (Say).
+// Every line a person reads about a reading, a refusal, a birth, a card, a
+// picture kept or the page's new build, in one catalogue: the window and the
+// page hold only their own chrome. "{}" stands for what is filled in, in
+// order (Say).
 
 #include <initializer_list>
 #include <string>
@@ -143,6 +144,10 @@ inline constexpr std::string_view kSavedAs = "图片已保存为 {}";
 inline constexpr std::string_view kFileNotRewritable = "图片没有保存：文件“{}”不能改写。";
 inline constexpr std::string_view kFolderNotWritable = "图片没有保存：文件夹“{}”不能写入。";
 inline constexpr std::string_view kWriteFailed = "图片没有保存：写入“{}”时出错。";
+
+// The page, kept for use without a network: a new build has taken over while
+// the page was open, which still shows the build before.
+inline constexpr std::string_view kPageUpdated = "本页已有新版本，重新打开即可使用。";
 
 }  // namespace orvanel::words
 

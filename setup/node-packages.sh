@@ -4,8 +4,8 @@
 # almanac is held against (almanac/tests/reference/). A Node that is already
 # there is used as it is; Debian's nodejs and npm conflict with one installed
 # from elsewhere, so they are installed only when there is none. Playwright
-# drives Debian's chromium (setup/debian-packages.txt): no browser is
-# downloaded.
+# drives Debian's chromium and puppeteer-core Debian's firefox-esr
+# (setup/debian-packages.txt): no browser is downloaded.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -18,6 +18,6 @@ for folder in "$here/../web" "$here/../almanac/tests/reference"; do
     # npm ci again only when the lockfile changed since the last install.
     stamp="$folder/node_modules/.package-lock.json"
     if [ ! -f "$stamp" ] || [ "$folder/package-lock.json" -nt "$stamp" ]; then
-        (cd "$folder" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund)
+        (cd "$folder" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund)
     fi
 done

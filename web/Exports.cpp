@@ -217,6 +217,7 @@ ORVANEL_EXPORT("orvanel_lists") std::uint32_t orvanel_lists() {
     json.Key("first").Text(DateText(calendar.first));
     json.Key("last").Text(DateText(calendar.last));
     json.Close('}');
+    json.Key("updated").Text(words::kPageUpdated);
     json.Close('}');
     return Answer();
 }

@@ -31,7 +31,8 @@ for (const [, text] of html.matchAll(/\b(?:alt|aria-label|content|label|title)="
     texts.add(text);
   }
 }
-for (const name of [...lists.month, ...lists.day, ...lists.hour, lists.explanationHead, ...Object.values(lists.birthForm).flat()]) {
+for (const name of [...lists.month, ...lists.day, ...lists.hour, lists.explanationHead,
+                    ...Object.values(lists.birthForm).flat(), lists.updated]) {
   texts.add(name);
 }
 const traditional = Object.fromEntries([...texts].map((text) => [text, core.traditional(text)]));

@@ -95,6 +95,7 @@ def page(source, lists):
         "<!--@localSummer@-->": html.escape(form["localSummer"]),
         "<!--@leapSplit@-->": html.escape(form["leapSplit"]),
         "<!--@springYear@-->": html.escape(form["springYear"]),
+        "<!--@updated@-->": html.escape(lists["updated"]),
         "@first@": form["first"],
         "@last@": form["last"],
     }
@@ -138,10 +139,12 @@ def main():
     (out / FILE_ONLY).write_text(f'self.OrvanelWasm = "{module}";\n', encoding="utf-8")
 
     kept = sorted(path.name for path in out.iterdir() if path.name != FILE_ONLY)
-    digest = hashlib.sha256()
+    # The worker's own text counts too: a worker changed alone is a new build,
+    # and must never fill, or on a failure drop, the cache the page in use reads.
+    worker = (args.page / "sw.js").read_text(encoding="utf-8")
+    digest = hashlib.sha256(b"sw.js\0" + worker.encode())
     for name in kept:
         digest.update(name.encode() + b"\0" + (out / name).read_bytes())
-    worker = (args.page / "sw.js").read_text(encoding="utf-8")
     worker = worker.replace("@VERSION@", digest.hexdigest()[:16])
     worker = worker.replace("@FILES@", json.dumps(["./"] + kept + ["sw.js"]))
     (out / "sw.js").write_text(worker, encoding="utf-8")

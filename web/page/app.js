@@ -126,10 +126,24 @@
     setTimeout(() => { region.textContent = text; }, 50);
   }
 
+  // A period's clock span (9：00--11：00) is never broken across lines: a
+  // browser may break after a full-width colon.
+  function showText(element, text) {
+    element.replaceChildren(...text.split(/(\d+：\d+(?:--\d+：\d+)?)/).map((part, i) => {
+      if (i % 2 === 0) {
+        return part;
+      }
+      const span = document.createElement('span');
+      span.className = 'time';
+      span.textContent = part;
+      return span;
+    }));
+  }
+
   // Shown where it happened, and spoken, in the reader's characters.
   function tell(line, text) {
     const said = say(text);
-    line.textContent = said;
+    showText(line, said);
     announce(said);
   }
 
@@ -187,7 +201,7 @@
   async function showHourSpan(speak) {
     const answer = await core;
     const hint = $('hour').value ? say(answer.hourHint($('hour').value)) : null;
-    $('hour-span').textContent = hint || '';
+    showText($('hour-span'), hint || '');
     if (hint && speak) {
       announce(hint);
     }
@@ -464,6 +478,25 @@
     $('copy-card').hidden = !(window.ClipboardItem && navigator.clipboard && navigator.clipboard.write);
   }
 
+  // The worker keeps the page for use without a network. Asked at every visit
+  // whether a new build is out, so that it arrives by the next visit at the
+  // latest; a page it takes over from the build before says so, quietly. The
+  // first worker, taking over a page the host served, is no news.
+  function keepWorker(workers) {
+    let served = workers.controller !== null;
+    workers.addEventListener('controllerchange', () => {
+      if (served) {
+        $('updated').hidden = false;
+        announce($('updated').textContent);
+      }
+      served = true;
+    });
+    // Offline the question fails, and the build kept goes on answering.
+    workers.register('sw.js', { updateViaCache: 'none' })
+      .then((registration) => served && registration.update())
+      .catch(() => {});
+  }
+
   async function start() {
     // Before anything is drawn from the core: the page's own words in the
     // reader's characters.
@@ -506,7 +539,7 @@
       manifest.href = 'manifest.webmanifest';
       document.head.append(manifest);
       if ('serviceWorker' in navigator) {
-        navigator.serviceWorker.register('sw.js');
+        keepWorker(navigator.serviceWorker);
       }
     }
   }

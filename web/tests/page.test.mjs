@@ -9,22 +9,13 @@ import { mkdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { serve } from './serve.mjs';
+import { emptyWarning, filled1988, outsideCalendar, phrases49, plain49, spoken49, summerBirth } from './expected.mjs';
+import { layout, leftSimplified as simplifiedLeft, simplifiedOnly } from './checks.mjs';
 
 const site = path.resolve(process.env.ORVANEL_SITE || '../../build/web/web/site');
 const screens = path.join(process.env.ORVANEL_TEST_OUTPUT || 'test-output', 'screens');
 mkdirSync(screens, { recursive: true });
 
-// The design's verse for a score of 49, and the desktop's lines for the
-// Gregorian birth and its refusals.
-const verse49 = '此命推来福不轻，自立自成显门庭，从来富贵人亲近，使婢差奴过一生';
-const plain49 = '推算此命福分不小，靠自己独立成家立业，使家门光彩；一向与富贵的人亲近，一辈子有婢女仆人供自己使唤。';
-// The verse, the bone weight, then the plain explanation, as the live region
-// speaks them.
-const spoken49 = `${verse49}。骨重 四两九钱。白话：${plain49}`;
-const summerBirth = '农历：1988年 六月 初二 已时\n夏令时：钟表 11:30 即标准时间 10:30';
-const outsideCalendar = '只能换算公历 1900-01-31 至 2101-01-28（农历 1900 至 2100 年）的日期。';
-const emptyWarning = '请选择所有的条件！';
-const filled1988 = '已填入四项：1988年 六月 初二 已时，时间为9：00--11：00';
 
 const test = base.extend({
   host: [async ({}, use) => {
@@ -75,7 +66,7 @@ test('pick and calculate: the verse one phrase a line, in plain words, the bone 
   await expect(page.locator('#hour-span')).toHaveText('时间为9：00--11：00');
   await page.getByRole('button', { name: '计 算' }).tap();
 
-  await expect(page.locator('#verse > span')).toHaveText(['此命推来福不轻，', '自立自成显门庭，', '从来富贵人亲近，', '使婢差奴过一生']);
+  await expect(page.locator('#verse > span')).toHaveText(phrases49);
   // Under the verse, headed 白话, the verse in plain words.
   await expect(page.getByRole('heading', { name: '白话' })).toBeVisible();
   await expect(page.locator('#explanation')).toHaveText(plain49);
@@ -390,21 +381,12 @@ for (const [name, width, height, percent] of [['320 px wide', 320, 640, 100], ['
     await page.getByLabel('公历日期').fill('1988-07-15');
     await page.getByLabel('出生时间').fill('11:30');
 
-    const layout = await page.evaluate(() => {
-      const right = document.documentElement.clientWidth;
-      const wider = [...document.querySelectorAll('main *')]
-        .filter((element) => element.getClientRects().length > 0 && !element.closest('.visually-hidden'))
-        .filter((element) => element.getBoundingClientRect().right > right + 0.5 ||
-                             element.getBoundingClientRect().left < -0.5)
-        .map((element) => element.id || element.tagName);
-      const phrases = [...document.querySelectorAll('#verse > span')].map((span) => {
-        const range = document.createRange();
-        range.selectNodeContents(span);
-        return range.getClientRects().length;
-      });
-      return { scroll: document.documentElement.scrollWidth - right, wider, phrases };
-    });
-    expect(layout).toEqual({ scroll: 0, wider: [], phrases: [1, 1, 1, 1] });
+    // The hour's clock span, under the pickers and in the line the birth fills.
+    await page.getByRole('button', { name: '填入四项' }).tap();
+    await expect(page.locator('#fill-status')).toHaveText(filled1988);
+    await calculate.tap();
+    await expect(page.locator('#verse > span')).toHaveCount(4);
+    expect(await page.evaluate(layout)).toEqual({ scroll: 0, wider: [], phrases: [1, 1, 1, 1], times: [1, 1] });
     const box = await calculate.boundingBox();
     const label = await calculate.evaluate((button) => button.scrollWidth <= button.clientWidth);
     expect(box.x + box.width).toBeLessThanOrEqual(width);
@@ -448,38 +430,10 @@ test('installable: PNG icons at 192 and 512 and a maskable one, drawn from the i
   await expect(page.locator('meta[name="description"]')).toHaveAttribute('content', /农历/);
 });
 
-// The characters only simplified texts have: in the site's converted texts,
-// those the simplified side has and the traditional side never writes.
-const traditionalTexts = (() => {
-  const source = readFileSync(path.join(site, 'traditional.js'), 'utf8');
-  return JSON.parse(source.slice(source.indexOf('{'), source.lastIndexOf('}') + 1));
-})();
-const simplifiedOnly = (() => {
-  const written = new Set(Object.values(traditionalTexts).join(''));
-  return new Set([...Object.keys(traditionalTexts).join('')].filter((c) => !written.has(c)));
-})();
-
 // What the page shows and hands a screen reader that is still in simplified
 // characters, but for the switch's own 简.
-async function leftSimplified(page) {
-  const texts = await page.evaluate(() => {
-    const own = (element) => !element.closest('[lang]:not(html), noscript');
-    const seen = [document.title];
-    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
-    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
-      if (own(node.parentElement) && node.parentElement.closest('[hidden]') === null) {
-        seen.push(node.data);
-      }
-    }
-    for (const element of document.querySelectorAll('[aria-label], [alt]')) {
-      if (own(element)) {
-        seen.push(element.getAttribute('aria-label') || '', element.getAttribute('alt') || '');
-      }
-    }
-    return seen;
-  });
-  return texts.filter((text) => [...text].some((c) => simplifiedOnly.has(c)));
-}
+const onlySimplified = simplifiedOnly(site);
+const leftSimplified = (page) => page.evaluate(simplifiedLeft, onlySimplified);
 
 // The birthplace's clocks and the two schools, entered as a person enters
 // them: the place picked, the date and time given, a school's box ticked.
@@ -571,7 +525,7 @@ test.describe('for a reader of traditional characters', () => {
        async ({ page, base }) => {
     await open(page, base);
     await expect(page.locator('html')).toHaveAttribute('lang', 'zh-Hant-TW');
-    expect(simplifiedOnly.has('时')).toBe(true);
+    expect(onlySimplified).toContain('时');
     expect(await leftSimplified(page)).toEqual([]);
     // The entries as the traditional lists spell them, counted as the design's.
     const hour = page.getByLabel('時辰');
