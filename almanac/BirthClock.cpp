@@ -23,7 +23,7 @@ constexpr TMinute MinuteOf(const TStandardMinute& m) {
 
 constexpr bool IsMinute(const TStandardMinute& m) {
     return ChronoDate({m.year, m.month, m.day}).ok() &&
-           m.hour >= 0 && m.hour <= 23 && m.minute >= 0 && m.minute <= 59;
+           m.hour <= 23 && m.minute <= 59;
 }
 
 constexpr std::size_t ZoneIndex(TClockZone zone) {

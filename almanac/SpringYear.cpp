@@ -20,8 +20,7 @@ constexpr bool MomentsInOrder() {
         const TSpringMoment& m = kSpringBegins[i];
         const bool real = year_month_day{floor<days>(SecondOf(m))} ==
                               year{m.year} / month{static_cast<unsigned>(m.month)} / day{static_cast<unsigned>(m.day)} &&
-                          m.hour >= 0 && m.hour < 24 && m.minute >= 0 && m.minute < 60 && m.second >= 0 &&
-                          m.second < 60;
+                          m.hour < 24 && m.minute < 60 && m.second < 60;
         if (m.year != 1900 + static_cast<int>(i) || m.month != 2 || m.day < 3 || m.day > 5 || !real) {
             return false;
         }

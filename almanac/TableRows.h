@@ -21,22 +21,24 @@ struct TLunarYearRow {
 };
 
 // A minute of China's standard time, UTC+8 (or, where said, of a clock).
+// Fields as narrow as their values, as the lunar years': the tables go into
+// the page's module, which a phone downloads.
 struct TStandardMinute {
-    int year;
-    int month;
-    int day;
-    int hour;
-    int minute;
+    std::int16_t year;
+    std::uint8_t month;
+    std::uint8_t day;
+    std::uint8_t hour;
+    std::uint8_t minute;
 };
 
 // The moment of 立春 of a year, in Beijing time (UTC+8), to the second.
 struct TSpringMoment {
-    int year;
-    int month;
-    int day;
-    int hour;
-    int minute;
-    int second;
+    std::int16_t year;
+    std::uint8_t month;
+    std::uint8_t day;
+    std::uint8_t hour;
+    std::uint8_t minute;
+    std::uint8_t second;
 };
 
 // The places whose clocks the tz database records, in the order of TBirthPlace.
@@ -51,7 +53,7 @@ struct TClockSpan {
     TClockZone zone;
     TStandardMinute begins;  // the first minute ahead
     TStandardMinute ends;    // the first minute no longer this far ahead
-    int ahead;               // minutes
+    std::int16_t ahead;      // minutes
     TClockShift shift;
 };
 

@@ -270,6 +270,10 @@ inBrowser('a browser in zh-TW: the page, the reading, the card and the birth in 
   await eventually(page, () => document.getElementById('card-image').alt.startsWith('稱骨 戊辰年 1988 一兩二錢 月 六月 '),
                    null, true, 'the card read out');
   await typeBirth(page, '1988-07-15', '11:30');
+  // A reader in Taiwan starts at Taiwan's clocks, which kept no summer time in
+  // 1988; the mainland's took an hour off.
+  await see(page, '#conversion', '臺灣出生，農曆：1988年 六月 初二 午時');
+  await page.select('#birth-place', '0');
   await see(page, '#conversion', '農曆：1988年 六月 初二 巳時\n夏令時：鐘錶 11:30 即標準時間 10:30');
   await page.click('#fill');
   await see(page, '#fill-status', '已填入四項：1988年 六月 初二 巳時，時間為9：00--11：00');
