@@ -30,17 +30,17 @@
 #include <QStandardPaths>
 
 #ifndef Q_OS_WIN
-#include <grp.h>
-#include <sys/prctl.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <functional>
 #include <future>
 #include <thread>
-#include <vector>
 #endif
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 using namespace orvanel;
@@ -183,59 +183,55 @@ private:
     std::thread thread_;
 };
 
-// Holds a folder shut to the whole test process, every thread of it alike:
-// the file dialog looks at folders from threads of its own. The write bits
-// go, which stops an ordinary user; root passes every permission check, so
-// as root the process also becomes nobody until this ends. glibc changes
-// the ids of every thread for setgroups, setresgid and setresuid (setfsuid
-// would change the calling thread alone); the saved ids stay root's, so
-// that they can be taken back.
+// Root writes wherever it likes: the capability to pass over a file's
+// permissions (CAP_DAC_OVERRIDE). The process gives it up before it starts
+// a thread, so that no thread has it, the file dialog's own among them
+// (capabilities belong to a thread, and a new one takes its creator's): a
+// folder without its write bits is then shut to root as to an ordinary
+// user, who owns the test's folders either way.
+bool OverridesPermissions() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> data{};
+    return syscall(SYS_capget, &header, data.data()) != 0 ||
+           (data[CAP_TO_INDEX(CAP_DAC_OVERRIDE)].effective & CAP_TO_MASK(CAP_DAC_OVERRIDE)) != 0;
+}
+
+bool GiveUpOverridingPermissions() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> data{};
+    if (syscall(SYS_capget, &header, data.data()) != 0) {
+        return false;
+    }
+    auto& set = data[CAP_TO_INDEX(CAP_DAC_OVERRIDE)];
+    const auto mask = CAP_TO_MASK(CAP_DAC_OVERRIDE);
+    set.effective &= ~mask;
+    set.permitted &= ~mask;
+    set.inheritable &= ~mask;
+    return syscall(SYS_capset, &header, data.data()) == 0;
+}
+
+// Before main, while the process has one thread.
+const bool kGaveUpOverriding = GiveUpOverridingPermissions();
+
+// Holds a folder shut, to every thread of the test process alike: its write
+// bits go until this ends.
 class TFolderShut {
 public:
     explicit TFolderShut(QString folder) : folder_(std::move(folder)) {
         QFile::setPermissions(folder_, kOpen & ~QFile::WriteOwner);
-        if (geteuid() != 0) {
-            return;
-        }
-        dumpable_ = prctl(PR_GET_DUMPABLE);
-        groups_.resize(static_cast<std::size_t>(std::max(getgroups(0, nullptr), 0)));
-        groups_.resize(static_cast<std::size_t>(
-            std::max(getgroups(static_cast<int>(groups_.size()), groups_.data()), 0)));
-        getresgid(&gids_[0], &gids_[1], &gids_[2]);
-        getresuid(&uids_[0], &uids_[1], &uids_[2]);
-        became_ = setgroups(0, nullptr) == 0 && setresgid(kNobody, kNobody, -1) == 0 &&
-                  setresuid(kNobody, kNobody, -1) == 0;
     }
-    ~TFolderShut() {
-        if (dumpable_ >= 0) {
-            // Root again first: only root may set the groups.
-            setresuid(-1, 0, -1);
-            setresuid(uids_[0], uids_[1], uids_[2]);
-            setresgid(gids_[0], gids_[1], gids_[2]);
-            setgroups(groups_.size(), groups_.data());
-            // Changing ids marks the process not dumpable for good, which
-            // would stop its core dumps for the rest of the run.
-            prctl(PR_SET_DUMPABLE, dumpable_);
-        }
-        QFile::setPermissions(folder_, kOpen);
-    }
+    ~TFolderShut() { QFile::setPermissions(folder_, kOpen); }
     TFolderShut(const TFolderShut&) = delete;
     TFolderShut& operator=(const TFolderShut&) = delete;
 
-    // Whether the process is no longer root, if it was.
-    [[nodiscard]] bool Ready() const { return dumpable_ < 0 || became_; }
+    // Whether the write bits stop this process: not if it may pass over them.
+    [[nodiscard]] static bool Ready() { return kGaveUpOverriding && !OverridesPermissions(); }
 
 private:
     static constexpr QFile::Permissions kOpen{QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                               QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
                                               QFile::ExeOther};
-    static constexpr uid_t kNobody = 65534;
     QString folder_;
-    int dumpable_ = -1;  // as it was, while the process is someone else
-    bool became_ = false;
-    std::vector<gid_t> groups_;
-    std::array<gid_t, 3> gids_{};
-    std::array<uid_t, 3> uids_{};
 };
 #endif
 
@@ -317,11 +313,6 @@ void ReadingCardTest::initTestCase() {
     // A home of the test's own, with no folder settings: Pictures is
     // $HOME/Pictures.
     QVERIFY(home_.isValid());
-    // Open to all, as a home is: a folder shut inside stays in sight of
-    // the nobody that root becomes while it is shut.
-    QVERIFY(QFile::setPermissions(home_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                    QFile::ReadGroup | QFile::ExeGroup |
-                                                    QFile::ReadOther | QFile::ExeOther));
 #ifdef Q_OS_WIN
     // Windows keeps the folder's place in the profile, not in the environment.
     pictures_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -693,7 +684,7 @@ void ReadingCardTest::save() {
     if (shut) {
         TEarlierThread earlier;
         shutter.emplace(pictures_);
-        QVERIFY2(shutter->Ready(), "root could not become nobody");
+        QVERIFY2(TFolderShut::Ready(), "the process may still pass over a folder's permissions");
         // Shut to a thread that was running before as well, and still in
         // sight to both: the dialog opens in it.
         bool earlierCreates = true;
