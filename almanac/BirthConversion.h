@@ -47,7 +47,7 @@ enum class TBirthRefusal {
     Time,             // the time text: `time.refusal` says why
     SkippedClock,     // the clocks jumped over that time (`clock->shift` says why)
     DoubledClock,     // the clocks showed that time twice
-    OutsideCalendar,  // a day the lunar table does not cover (see CalendarYears)
+    OutsideCalendar,  // a day the lunar table does not cover (see CalendarDays)
     SpringBeforeCalendar,  // by 立春 a year before the calendar's first (1899)
 };
 

@@ -12,9 +12,9 @@
 namespace orvanel {
 namespace {
 
-// Without printf: the web build's module then needs no system calls at all.
+// A clock time in a sentence: "9:05".
 std::string Clock(TClockTime time) {
-    return DecimalText(time.hour) + (time.minute < 10 ? ":0" : ":") + DecimalText(time.minute);
+    return TimeText(time, 1);
 }
 
 // The table's own first and last day, odd as they look: the lunar years it

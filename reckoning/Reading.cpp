@@ -113,10 +113,6 @@ TReadingAnswer ReadEntries(const std::array<std::string_view, 4>& texts) {
     return reading;
 }
 
-bool CountsAsAnotherYear(const TEntryReading& reading) noexcept {
-    return reading.countsAs.has_value();
-}
-
 std::string YearWords(const TEntryReading& reading) {
     std::string said = Say(words::kYearWords, {DecimalText(reading.year), reading.stemBranch});
     if (reading.countsAs) {

@@ -178,7 +178,7 @@ TEST_P(ReadYearTest, CountsByThePlaceInTheCycle) {
     EXPECT_EQ(reading.year, std::stoi(std::string(c.shown)));
     EXPECT_EQ(reading.stemBranch, c.stemBranch);
     EXPECT_EQ(YearWords(reading), c.words);
-    EXPECT_EQ(CountsAsAnotherYear(reading), c.shown != c.countsAs);
+    EXPECT_EQ(reading.countsAs.has_value(), c.shown != c.countsAs);
 }
 
 INSTANTIATE_TEST_SUITE_P(
