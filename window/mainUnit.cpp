@@ -45,7 +45,7 @@ namespace {
 // never picks a Japanese one, or one of the other script, for Chinese.
 QFont WindowFont(const QString& family, int pixelSize, bool bold) {
     QFont font;
-    font.setFamilies(QStringList{family} + ChineseFaces(false));
+    font.setFamilies(QStringList{family} + ChineseFaces(TFace::Sans));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
@@ -64,8 +64,9 @@ private:
     int height_;
 };
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
-    auto* label = new QLabel(text, parent);
+// A list's label names the list.
+QLabel* MakeLabel(QWidget* parent, const char* name, TWeightKind list, QPoint at) {
+    auto* label = new QLabel(Shown(Say(words::kFieldLabel, {ListName(list)})), parent);
     label->setObjectName(QLatin1String(name));
     label->setFont(WindowFont(QStringLiteral("MS Sans Serif"), 11, true));
     label->move(at);
@@ -128,15 +129,15 @@ TForm1::TForm1(QWidget* parent)
                          WindowFont(QStringLiteral("WST_Fren"), 11, false), {56, 16, 73, 20}, 12)),
       ComboMon(MakeList(this, "ComboMon", Shown(ListName(wkMonth)),
                         WindowFont(QStringLiteral("MS Sans Serif"), 11, true), {192, 16, 57, 21}, 13)),
-      Label1(MakeLabel(this, "Label1", Shown("年份："), {8, 16})),
-      Label2(MakeLabel(this, "Label2", Shown("月份："), {144, 16})),
-      Label3(MakeLabel(this, "Label3", Shown("出生日："), {256, 16})),
+      Label1(MakeLabel(this, "Label1", wkYear, {8, 16})),
+      Label2(MakeLabel(this, "Label2", wkMonth, {144, 16})),
+      Label3(MakeLabel(this, "Label3", wkDay, {256, 16})),
       Comboday(MakeList(this, "Comboday", Shown(ListName(wkDay)),
                         WindowFont(QStringLiteral("MS Sans Serif"), 11, true), {312, 16, 57, 21}, 13)),
-      Label4(MakeLabel(this, "Label4", Shown("时辰："), {376, 16})),
+      Label4(MakeLabel(this, "Label4", wkHour, {376, 16})),
       Combotime(MakeList(this, "Combotime", Shown(ListName(wkHour)),
                          WindowFont(QStringLiteral("MS Sans Serif"), 11, true), {440, 16, 49, 21}, 13)),
-      Button1(new QPushButton(Shown("计  算"), this)),
+      Button1(new QPushButton(Shown(words::kCalculate), this)),
       Label5(new QLabel(this)) {
     setObjectName(QStringLiteral("Form1"));
     static const bool accessibleAsWindow = (QAccessible::installFactory(FormAccessible), true);
@@ -159,11 +160,11 @@ TForm1::TForm1(QWidget* parent)
     Label5->setGeometry(0, 53, kFormSize.width(), 33);
     Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label5->setWordWrap(false);
-    Label5->setAccessibleName(Shown("结果"));
+    Label5->setAccessibleName(Shown(words::kResult));
     // The verse can be selected and copied; a click on it stays with it.
     Label5->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    birthAction_ = new QAction(Shown("按公历生日填写…"), this);
+    birthAction_ = new QAction(Shown(Say(words::kOpensDialog, {words::kBirthDialogTitle})), this);
     birthAction_->setObjectName(QStringLiteral("BirthAction"));
     birthAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     birthAction_->setShortcutContext(Qt::WindowShortcut);
@@ -247,7 +248,7 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Warn(const QString& text) {
-    QMessageBox warning(QMessageBox::NoIcon, Shown("警告"), text, QMessageBox::Ok, this);
+    QMessageBox warning(QMessageBox::NoIcon, Shown(words::kWarning), text, QMessageBox::Ok, this);
     // What a person typed is shown as typed, never read as markup.
     warning.setTextFormat(Qt::PlainText);
     // A plain OK, as the system's own message box shows it; some styles
@@ -301,10 +302,10 @@ void TForm1::OpenBirthDialog() {
 }
 
 void TForm1::AddCardActions() {
-    copyCardAction_ = new QAction(Shown("复制为图片"), this);
+    copyCardAction_ = new QAction(Shown(words::kCopyPicture), this);
     copyCardAction_->setObjectName(QStringLiteral("CopyCardAction"));
     copyCardAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    saveCardAction_ = new QAction(Shown("保存图片…"), this);
+    saveCardAction_ = new QAction(Shown(Say(words::kOpensDialog, {words::kSavePicture})), this);
     saveCardAction_->setObjectName(QStringLiteral("SaveCardAction"));
     saveCardAction_->setShortcut(QKeySequence::Save);
     surfaceMenu_->addSeparator();
