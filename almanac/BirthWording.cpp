@@ -185,6 +185,15 @@ std::string BirthRules(const TBirthChoices& choices, bool typed) {
     return Say(words::kTypedRules, {date, leap, year, kFirstListYear, kLastListYear});
 }
 
+std::string YearListHint() {
+    return Say(words::kYearListHint,
+               {DecimalText(kTypedYears.first), DecimalText(kTypedYears.last), words::kGregorianWay});
+}
+
+std::string DayListHint() {
+    return Say(words::kDayListHint, {words::kGregorianWay});
+}
+
 std::string MonthListHint(TLeapRule rule) {
     return Say(rule == TLeapRule::SplitAtFifteenth ? words::kMonthListHintSplit : words::kMonthListHint,
                {words::kGregorianWay});

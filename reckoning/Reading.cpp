@@ -147,6 +147,14 @@ std::string HourHint(std::size_t row) {
     return Say(words::kHourHint, {PeriodSpan(row)});
 }
 
+std::optional<std::string> HourHintOf(std::string_view typed) {
+    const std::optional<std::size_t> row = RecogniseEntry(typed, wkHour);
+    if (!row) {
+        return std::nullopt;
+    }
+    return HourHint(*row);
+}
+
 std::string_view ListName(TWeightKind list) noexcept {
     const auto at = static_cast<std::size_t>(list);
     return at < std::size(words::kListNames) ? words::kListNames[at] : std::string_view();

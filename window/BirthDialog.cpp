@@ -3,7 +3,6 @@
 #include "Announce.h"
 #include "BirthConversion.h"
 #include "BirthWording.h"
-#include "ConstUnits.h"
 #include "Reader.h"
 #include "Utf8.h"
 #include "Words.h"

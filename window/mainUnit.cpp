@@ -5,7 +5,6 @@
 #include "Card.h"
 #include "CardExport.h"
 #include "ConstUnits.h"
-#include "EntryVariants.h"
 #include "FormSize.h"
 #include "Reading.h"
 #include "ReaderScript.h"
@@ -13,8 +12,6 @@
 #include "Reckoning.h"
 #include "Utf8.h"
 #include "Words.h"
-#include "WrittenText.h"
-#include "YearCycle.h"
 
 #include <QAccessibleWidget>
 #include <QAction>
@@ -177,16 +174,12 @@ TForm1::TForm1(QWidget* parent)
 
     // The lists are lunar; someone who knows only a Gregorian birthday learns
     // here of the way in. The hour list's tooltip is the hour hint's.
-    const auto hint = [](std::string_view pattern, std::initializer_list<std::string_view> values) {
-        return Shown(Say(pattern, values));
-    };
-    ComboYear->setToolTip(hint(words::kYearListHint, {DecimalText(kTypedYears.first), DecimalText(kTypedYears.last),
-                                                      words::kGregorianWay}));
+    ComboYear->setToolTip(Shown(YearListHint()));
     // The birth dialog starts at the place of the reader's language.
     lastBirth_.place = ReaderPlace();
     // Said with the rule in force for leap months, which the birth dialog chooses.
     ComboMon->setToolTip(Shown(MonthListHint(lastBirth_.leap)));
-    Comboday->setToolTip(hint(words::kDayListHint, {words::kGregorianWay}));
+    Comboday->setToolTip(Shown(DayListHint()));
 
     setTabOrder(ComboYear, ComboMon);
     setTabOrder(ComboMon, Comboday);
@@ -343,8 +336,8 @@ void TForm1::SaveCardPicture() {
 
 void TForm1::CombotimeChange() {
     // A period picked, typed or pasted is answered aloud with its span.
-    if (UpdateHourHint()) {
-        Announce(Combotime, Combotime->toolTip());
+    if (const auto hint = UpdateHourHint()) {
+        Announce(Combotime, *hint);
     }
 }
 
@@ -352,13 +345,14 @@ void TForm1::FormMouseUp() {
     UpdateHourHint();
 }
 
-bool TForm1::UpdateHourHint() {
-    const auto row = RecogniseEntry(ToUtf8(Combotime->currentText()), wkHour);
-    if (!row) {
-        return false;
+std::optional<QString> TForm1::UpdateHourHint() {
+    const std::optional<std::string> hint = HourHintOf(ToUtf8(Combotime->currentText()));
+    if (!hint) {
+        return std::nullopt;
     }
-    Combotime->setToolTip(Shown(HourHint(*row)));
-    return true;
+    const QString shown = Shown(*hint);
+    Combotime->setToolTip(shown);
+    return shown;
 }
 
 bool TForm1::IsBareSurface(QPoint pos) const {
