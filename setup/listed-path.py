@@ -132,15 +132,17 @@ def check_cache(cache, roots, sections):
     strays = []
     for line in pathlib.Path(cache).read_text().splitlines():
         key, _, value = line.partition("=")
-        if not key.endswith(":FILEPATH") or not os.path.isabs(value) \
-                or key.split(":")[0] in UNUSED_BY_THE_PROJECT:
+        name, _, kind = key.partition(":")
+        # FindPython keeps the interpreter it found as an internal entry.
+        if not (kind == "FILEPATH" or (kind == "INTERNAL" and name.endswith("_EXECUTABLE"))) \
+                or not os.path.isabs(value) or name in UNUSED_BY_THE_PROJECT:
             continue
         if not os.path.isfile(value) or not os.access(value, os.X_OK) or value.endswith((".so", ".a", ".dll")):
             continue
         real = os.path.realpath(value)
         if any(real.startswith(r) for r in roots) or held(value, files):
             continue
-        strays.append(f"{key.split(':')[0]} = {value}")
+        strays.append(f"{name} = {value}")
     if strays:
         print(f"{cache} names programs that no listed package holds "
               "(add the package to setup/debian-packages.txt, or name the program where it is used):",

@@ -147,6 +147,7 @@ TBirthDialog::TBirthDialog(QWidget* parent, const TBirthEntry& start)
     setTabOrder(StandardTime, LocalSummer);
     setTabOrder(LocalSummer, LeapSplit);
     setTabOrder(LeapSplit, SpringYear);
+    speakPause_->setObjectName(QStringLiteral("SpeakPause"));
     // Long enough for the next key of a date still being typed: 1987-07-2 is
     // already a date on the way to 1987-07-26.
     speakPause_->setSingleShot(true);

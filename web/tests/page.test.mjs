@@ -284,6 +284,8 @@ test('a year beyond the list is said with its stem and branch and the year it co
 
 test('the birth form: nothing silent, nothing half-typed spoken, the range for a year beyond the calendar',
      async ({ page, base }) => {
+  // The page's clock, to be moved on past its pause however busy the machine.
+  await page.clock.install();
   await open(page, base);
   await page.getByText('只知道公历生日？').tap();
   // Pressed with nothing given, it says so.
@@ -326,7 +328,8 @@ test('the birth form: nothing silent, nothing half-typed spoken, the range for a
   await page.keyboard.press('2');
   await expect(date).toHaveValue('0002-02-15');
   await expect(page.locator('#conversion')).toHaveText(outsideCalendar);
-  await page.waitForTimeout(1500);
+  // The pause runs out while the year is still being typed.
+  await page.clock.runFor(1500);
   for (const key of ['0', '0', '3']) {
     await page.keyboard.press(key);
   }
@@ -375,9 +378,13 @@ for (const [name, width, height, percent] of [['320 px wide', 320, 640, 100], ['
     await calculate.tap();
     await expect(page.locator('#verse')).toBeInViewport();
     await expect(page.getByRole('img', { name: /^称骨/ })).toBeVisible();
-    // What the person sees once the answer is brought into view; a picture
-    // of the whole page would be drawn at another size.
-    await page.waitForTimeout(600);
+    // What the person sees once the answer is brought into view and the
+    // page has stopped scrolling; a picture of the whole page would be drawn
+    // at another size.
+    await expect.poll(() => page.evaluate(() => new Promise((settled) => {
+      const y = window.scrollY;
+      requestAnimationFrame(() => requestAnimationFrame(() => settled(window.scrollY === y)));
+    }))).toBe(true);
     await page.screenshot({ path: path.join(screens, `layout-${width}x${height}-${percent}-answer.png`) });
     await page.getByText('只知道公历生日？').tap();
     await page.getByLabel('公历日期').fill('1988-07-15');

@@ -34,17 +34,9 @@ dialog_verse=$(answer 1988 六月 初二 已时)
 FAIL_SHOT=$shots/failure.png
 wine_start "$program"
 
-# What the focused text field holds, as Ctrl+C copies it.
-copied_field() {
-    keys ctrl+a ctrl+c
-    xclip -o -selection clipboard 2>/dev/null || true
-}
-
 expect_field() {
-    local got
-    got=$(copied_field)
-    [ "$got" = "$2" ] || fail "$1 holds '$got', expected '$2'"
-    echo "$1: $got"
+    eventually 10 field_holds "$2" || fail "$1 holds '$HELD', expected '$2'"
+    echo "$1: $HELD"
 }
 
 # Checks the four lists from the year list on, Tab by Tab, and leaves the
@@ -60,19 +52,21 @@ expect_lists() {
 
 # The verse as a person copies it: selected with the mouse along the line it
 # takes, the window's width below the lists. The pointer then leaves the
-# window again, so that no tooltip covers it.
-expect_verse() {
-    local verse
-    sleep 0.5
+# window again, so that no tooltip covers it. Selected and copied again
+# until it is there or the time is up; what was copied is left in $HELD.
+verse_is() {
     xdotool mousemove "$X" "$((Y + HEIGHT * 3 / 4))" mousedown 1 \
         mousemove "$((X + WIDTH / 2))" "$((Y + HEIGHT * 3 / 4))" \
         mousemove "$((X + WIDTH - 1))" "$((Y + HEIGHT * 3 / 4))" mouseup 1
-    sleep 0.3
     keys ctrl+c
     xdotool mousemove 0 0
-    verse=$(xclip -o -selection clipboard 2>/dev/null || true)
-    [ "$verse" = "$1" ] || fail "the window shows the verse '$verse', the core says '$1'"
-    echo "verse: $verse"
+    HELD=$(xclip -o -selection clipboard 2>/dev/null || true)
+    [ "$HELD" = "$1" ]
+}
+
+expect_verse() {
+    eventually 10 verse_is "$1" || fail "the window shows the verse '$HELD', the core says '$1'"
+    echo "verse: $HELD"
 }
 
 # Dark pixels in a part of the screen: text drawn there, where an empty field
@@ -91,13 +85,18 @@ echo "window Orvanel, client area ${WIDTH}x${HEIGHT}"
 # The pointer stays off the program's windows.
 xdotool mousemove 0 0
 xdotool windowfocus --sync "$main"
-sleep 1
 
-# The year list has the focus from the start: typing goes into it. The other
-# lists are picked from with the arrow keys, Calculate pressed with Return.
-xdotool type --delay 80 1987
-sleep 0.3
-expect_field "year list" 1987
+# The year list has the focus from the start: typing goes into it, once Wine
+# has made the window active; typed again over itself until it shows. The
+# other lists are picked from with the arrow keys, Calculate pressed with
+# Return.
+year_typed() {
+    keys ctrl+a
+    xdotool type --delay 80 1987
+    field_holds 1987
+}
+eventually 20 year_typed || fail "year list holds '$HELD', expected '1987'"
+echo "year list: $HELD"
 keys Tab Down Down Down
 expect_field "month list" 三月
 keys Tab Down Down Down Down Down
@@ -138,13 +137,18 @@ keys ctrl+a
 field=("$((DIALOG_X + DIALOG_WIDTH * 18 / 100 + 3))" "$((DIALOG_Y + 15 + 29))" 200 13)
 before=$(ink "${field[@]}")
 xdotool type --delay 80 1988-07-15
-sleep 0.5
-after=$(ink "${field[@]}")
-[ "$after" -gt $((before + 20)) ] || fail "the typed date is not drawn ($before dark pixels before typing, $after after)"
+date_drawn() {
+    after=$(ink "${field[@]}")
+    [ "$after" -gt $((before + 20)) ]
+}
+eventually 10 date_drawn || fail "the typed date is not drawn ($before dark pixels before typing, $after after)"
 echo "typed date drawn ($before dark pixels before, $after after)"
 keys Tab
 xdotool type --delay 80 11:30
-sleep 1
+# The picture once the dialog has the time, and so its conversion; End
+# takes the check's selection off it again.
+expect_field "time field" 11:30
+keys End
 import -window root "$shots/dialog.png"
 keys Return
 window_wait_gone 按公历生日填写 || fail "the dialog stays after Return"

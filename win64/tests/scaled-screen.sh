@@ -93,19 +93,29 @@ expected="$(scaled 597)x$(scaled 86)"
 echo "window Orvanel: ${WIDTH}x${HEIGHT}, 597x86 times $dpi/96"
 wx=$X wy=$Y
 
-# A verse: the first entry of each list picked with the keys, from the year
-# list that has the focus;
-# keys go to the window under the pointer, resting on the year list's label.
+# A verse: the year typed into the list that has the focus, and the first
+# entry of each other list picked with the keys. Keys go to the window under
+# the pointer, resting on the year list's label; the year is typed again
+# over itself until the list shows it, so that no key is lost before Wine
+# takes them.
 xdotool mousemove "$((wx + $(scaled 20)))" "$((wy + $(scaled 24)))"
-sleep 1
-keys Down Tab Down Tab Down Tab Down Tab Return
-sleep 1
-grab
+year_typed() {
+    keys ctrl+a
+    xdotool type --delay 80 1941
+    field_holds 1941
+}
+eventually 20 year_typed || fail "the year list holds '$HELD', expected '1941'"
+keys Tab Down Tab Down Tab Down Tab Return
+# The verse row, grabbed again until the verse is drawn or the time is up.
+verse_drawn() {
+    grab
+    read -r vw vh vx vy <<<"$(ink_box "${WIDTH}x$((HEIGHT - $(scaled 53)))+$wx+$((wy + $(scaled 53)))")"
+    [ "$vw" -gt "$(scaled 300)" ]
+}
+eventually 10 verse_drawn || fail "no verse drawn after 计  算 (ink ${vw}x$vh)"
 import -window root -crop "${WIDTH}x${HEIGHT}+$wx+$wy" +repage "$shots/orvanel-$dpi.png"
 
 # The verse row: inside the window, clear of both edges.
-read -r vw vh vx vy <<<"$(ink_box "${WIDTH}x$((HEIGHT - $(scaled 53)))+$wx+$((wy + $(scaled 53)))")"
-[ "$vw" -gt "$(scaled 300)" ] || fail "no verse drawn after 计  算 (ink ${vw}x$vh)"
 [ "$vx" -ge "$(scaled 4)" ] && [ $((vx + vw)) -le $((WIDTH - $(scaled 4))) ] ||
     fail "the verse touches the window's edge: ink from x=$vx to $((vx + vw)) in a window $WIDTH wide"
 [ $((vy + vh)) -lt $((HEIGHT - $(scaled 53))) ] || fail "the verse is cut at the window's bottom"
@@ -153,17 +163,26 @@ dialog=$(window_titled 按公历生日填写)
 measure_dialog
 opened="${DIALOG_WIDTH}x${DIALOG_HEIGHT}"
 xdotool mousemove "$((DIALOG_X + DIALOG_WIDTH / 2))" "$((DIALOG_Y + 2))"
-sleep 0.3
 # A birth in China's summer time: the dialog grows by the summer-time box
-# and the clock's note.
-keys ctrl+a
-xdotool type --delay 80 1988-07-15
+# and the clock's note. The date is typed again over itself until the field
+# shows it, as the year above; the time is in its field before the dialog
+# is measured, and the dialog measured again until Wine has resized it.
+date_typed() {
+    keys ctrl+a
+    xdotool type --delay 80 1988-07-15
+    field_holds 1988-07-15
+}
+eventually 20 date_typed || fail "the date field holds '$HELD', expected '1988-07-15'"
 keys Tab
 xdotool type --delay 80 11:30
-sleep 1
-measure_dialog
+eventually 10 field_holds 11:30 || fail "the time field holds '$HELD', expected '11:30'"
+keys End
+grown_dialog() {
+    measure_dialog
+    [ "$DIALOG_HEIGHT" -gt "${opened#*x}" ]
+}
+eventually 10 grown_dialog || fail "the dialog stayed $opened with the summer-time box and note shown"
 grown="${DIALOG_WIDTH}x${DIALOG_HEIGHT}"
-[ "$DIALOG_HEIGHT" -gt "${opened#*x}" ] || fail "the dialog stayed $opened with the summer-time box and note shown"
 if [ "$dpi" -eq 96 ]; then
     echo "$opened $grown" >"$shots/dialog-96.size"
 else

@@ -20,12 +20,22 @@
 #   keys KEY...
 #       presses the keys, as xdotool names them, one by one as a person
 #       would, and gives the program a moment to take the last
+#   field_holds TEXT
+#       whether the focused text field holds TEXT, as Ctrl+A and Ctrl+C copy
+#       it to X's clipboard; what it holds is left in $HELD. Wine hands a
+#       copy on to X a moment later: ask again with eventually
+#   eventually SECONDS COMMAND...
+#       runs COMMAND, a tenth of a second apart, until it succeeds; fails
+#       once SECONDS have passed, or at once if the program that wine_start
+#       started has ended. For what the program shows some time after the
+#       keys that ask for it: a busy machine takes longer, never less
 
 . "$(dirname "${BASH_SOURCE[0]}")/../../tools/lib/xserver.sh"
 . "$(dirname "${BASH_SOURCE[0]}")/../../tools/lib/fail.sh"
 
 WINE_PID=''
 FAIL_SHOT=''
+HELD=''
 fail_show '[ -z "$FAIL_SHOT" ] || import -window root "$FAIL_SHOT" 2>/dev/null'
 fail_show '[ -z "$WINE_PID" ] || kill "$WINE_PID" 2>/dev/null'
 
@@ -52,4 +62,21 @@ wine_unmanaged() {
 keys() {
     xdotool key --delay 60 "$@"
     sleep 0.3
+}
+
+field_holds() {
+    keys ctrl+a ctrl+c
+    HELD=$(xclip -o -selection clipboard 2>/dev/null || true)
+    [ "$HELD" = "$1" ]
+}
+
+eventually() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        if [ "$SECONDS" -ge "$deadline" ] || { [ -n "$WINE_PID" ] && ! kill -0 "$WINE_PID" 2>/dev/null; }; then
+            return 1
+        fi
+        sleep 0.1
+    done
 }

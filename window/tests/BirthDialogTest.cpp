@@ -156,7 +156,8 @@ void BirthDialogTest::menuItemOpensTheDialog() {
         opened = true;
         QTest::mouseClick(dialog->Buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
     });
-    QAction* item = menu->actions().first();
+    QVERIFY(!menu->actions().isEmpty());
+    QAction* item = menu->actions().constFirst();
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
     QTRY_VERIFY(opened);
 }

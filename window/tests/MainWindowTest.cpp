@@ -955,14 +955,18 @@ void MainWindowTest::dialogAnnouncesSettledLines() {
         QTest::keyClicks(dialog->TimeEdit, QStringLiteral("10:30"));
         QTest::keyClick(dialog->windowHandle(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), dialog->DateEdit);
+        const auto* pause = dialog->findChild<QTimer*>(QStringLiteral("SpeakPause"));
+        QVERIFY(pause != nullptr);
         QStringList lines;
         for (const QString& date : dates) {
             dialog->DateEdit->selectAll();
             QTest::keyClicks(dialog->DateEdit, date);
-            // Nothing while the person types, the line once they pause.
+            // Nothing while the person types, the line once they pause: the
+            // pause has run out, and what it handed on has gone out.
             QCOMPARE(TListening::Heard().size(), lines.size());
             lines << dialog->Conversion->text();
-            QTest::qWait(800);
+            QTRY_VERIFY_WITH_TIMEOUT(!pause->isActive(), 20000);
+            QCoreApplication::sendPostedEvents();
         }
         QCOMPARE(TListening::Heard().size(), heard);
         QCOMPARE(TListening::Heard(), lines.mid(0, heard));

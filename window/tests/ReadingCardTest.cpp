@@ -15,6 +15,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,8 +30,14 @@
 #include <QStandardPaths>
 
 #ifndef Q_OS_WIN
-#include <sys/fsuid.h>
+#include <grp.h>
+#include <sys/prctl.h>
 #include <unistd.h>
+
+#include <functional>
+#include <future>
+#include <thread>
+#include <vector>
 #endif
 
 #include <algorithm>
@@ -109,6 +116,13 @@ std::vector<TDrawnText> TextsOf(const TReadingCard& card, TCardRole role) {
     return texts;
 }
 
+// What the year's column holds in a role of the four columns; nothing when
+// the card has other than four, so that the check on it fails.
+QString YearColumn(const TReadingCard& card, TCardRole role) {
+    const std::vector<TDrawnText> texts = TextsOf(card, role);
+    return texts.size() == 4 ? texts.front().text : QString();
+}
+
 // Checks that each phrase stands whole on a line of its own: the verse's
 // characters in order, four phrases of seven, each inside its box by the
 // face's own measure and in the pixels drawn, none touching its box's end.
@@ -137,34 +151,91 @@ void CheckVerse(const TReadingCard& card, const QImage& image, const QString& ve
 }
 
 #ifndef Q_OS_WIN
-// Holds a folder shut to the test's own process. Root passes every
-// permission check, so while this lives the file system takes the process
-// for nobody as well.
+// Whether a new file can be made in `folder`, as a save makes its temporary.
+bool CanCreateIn(const QString& folder) {
+    QFile probe(QDir(folder).filePath(QStringLiteral(".probe")));
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        return false;
+    }
+    probe.remove();
+    return true;
+}
+
+// A thread that is already running when the folder is shut, as the file
+// dialog's own may be; it runs one job and ends.
+class TEarlierThread {
+public:
+    TEarlierThread() : thread_([this] { next_.get()(); }) {}
+    ~TEarlierThread() { Run([] {}); }
+    TEarlierThread(const TEarlierThread&) = delete;
+    TEarlierThread& operator=(const TEarlierThread&) = delete;
+
+    void Run(std::function<void()> job) {
+        if (thread_.joinable()) {
+            job_.set_value(std::move(job));
+            thread_.join();
+        }
+    }
+
+private:
+    std::promise<std::function<void()>> job_;
+    std::future<std::function<void()>> next_ = job_.get_future();
+    std::thread thread_;
+};
+
+// Holds a folder shut to the whole test process, every thread of it alike:
+// the file dialog looks at folders from threads of its own. The write bits
+// go, which stops an ordinary user; root passes every permission check, so
+// as root the process also becomes nobody until this ends. glibc changes
+// the ids of every thread for setgroups, setresgid and setresuid (setfsuid
+// would change the calling thread alone); the saved ids stay root's, so
+// that they can be taken back.
 class TFolderShut {
 public:
     explicit TFolderShut(QString folder) : folder_(std::move(folder)) {
-        QFile::setPermissions(folder_, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                           QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-        if (geteuid() == 0) {
-            setfsgid(kNobody);
-            setfsuid(kNobody);
+        QFile::setPermissions(folder_, kOpen & ~QFile::WriteOwner);
+        if (geteuid() != 0) {
+            return;
         }
+        dumpable_ = prctl(PR_GET_DUMPABLE);
+        groups_.resize(static_cast<std::size_t>(std::max(getgroups(0, nullptr), 0)));
+        groups_.resize(static_cast<std::size_t>(
+            std::max(getgroups(static_cast<int>(groups_.size()), groups_.data()), 0)));
+        getresgid(&gids_[0], &gids_[1], &gids_[2]);
+        getresuid(&uids_[0], &uids_[1], &uids_[2]);
+        became_ = setgroups(0, nullptr) == 0 && setresgid(kNobody, kNobody, -1) == 0 &&
+                  setresuid(kNobody, kNobody, -1) == 0;
     }
     ~TFolderShut() {
-        if (geteuid() == 0) {
-            setfsuid(0);
-            setfsgid(0);
+        if (dumpable_ >= 0) {
+            // Root again first: only root may set the groups.
+            setresuid(-1, 0, -1);
+            setresuid(uids_[0], uids_[1], uids_[2]);
+            setresgid(gids_[0], gids_[1], gids_[2]);
+            setgroups(groups_.size(), groups_.data());
+            // Changing ids marks the process not dumpable for good, which
+            // would stop its core dumps for the rest of the run.
+            prctl(PR_SET_DUMPABLE, dumpable_);
         }
-        QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                           QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
-                                           QFile::ExeOther);
+        QFile::setPermissions(folder_, kOpen);
     }
     TFolderShut(const TFolderShut&) = delete;
     TFolderShut& operator=(const TFolderShut&) = delete;
 
+    // Whether the process is no longer root, if it was.
+    [[nodiscard]] bool Ready() const { return dumpable_ < 0 || became_; }
+
 private:
-    static constexpr unsigned kNobody = 65534;
+    static constexpr QFile::Permissions kOpen{QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                              QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                              QFile::ExeOther};
+    static constexpr uid_t kNobody = 65534;
     QString folder_;
+    int dumpable_ = -1;  // as it was, while the process is someone else
+    bool became_ = false;
+    std::vector<gid_t> groups_;
+    std::array<gid_t, 3> gids_{};
+    std::array<uid_t, 3> uids_{};
 };
 #endif
 
@@ -246,7 +317,8 @@ void ReadingCardTest::initTestCase() {
     // A home of the test's own, with no folder settings: Pictures is
     // $HOME/Pictures.
     QVERIFY(home_.isValid());
-    // Open to all, as a home is: a shut folder inside is shut to nobody alone.
+    // Open to all, as a home is: a folder shut inside stays in sight of
+    // the nobody that root becomes while it is shut.
     QVERIFY(QFile::setPermissions(home_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                     QFile::ReadGroup | QFile::ExeGroup |
                                                     QFile::ReadOther | QFile::ExeOther));
@@ -373,8 +445,9 @@ void ReadingCardTest::card() {
     if (shown.birth) {
         QVERIFY(shownTexts.contains(QStringLiteral("公历 ") + FromUtf8(shown.birth->gregorian)));
     }
-    QCOMPARE(TextsOf(card, TCardRole::EntryLabel).front().text, FromUtf8(reading.stemBranch) + QStringLiteral("年"));
-    QCOMPARE(TextsOf(card, TCardRole::EntryWeight).front().text.startsWith(QStringLiteral("按")),
+    QCOMPARE(YearColumn(card, TCardRole::EntryLabel), FromUtf8(reading.stemBranch) + QStringLiteral("年"));
+    QCOMPARE(TextsOf(card, TCardRole::EntryWeight).size(), 4U);
+    QCOMPARE(YearColumn(card, TCardRole::EntryWeight).startsWith(QStringLiteral("按")),
              reading.countsAs.has_value());
     const std::vector<TDrawnText> notes = TextsOf(card, TCardRole::Note);
     QCOMPARE(notes.size(), shown.birth ? shown.birth->notes.size() : 0U);
@@ -499,9 +572,9 @@ void ReadingCardTest::cardNamesTheStemAndBranch() {
     form_->Button1->setFocus();
     QTest::keyClick(form_->windowHandle(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const TReadingCard card = Draw(CaseOf(entries), form_->font());
-    QCOMPARE(TextsOf(card, TCardRole::EntryLabel).front().text, heading);
-    QCOMPARE(TextsOf(card, TCardRole::Entry).front().text, entries.first());
-    QCOMPARE(TextsOf(card, TCardRole::EntryWeight).front().text, weight);
+    QCOMPARE(YearColumn(card, TCardRole::EntryLabel), heading);
+    QCOMPARE(YearColumn(card, TCardRole::Entry), entries.first());
+    QCOMPARE(YearColumn(card, TCardRole::EntryWeight), weight);
     QTRY_VERIFY(!ClipboardPng().isNull());
     QCOMPARE(ClipboardPng().convertToFormat(card.Image().format()), card.Image());
 }
@@ -618,9 +691,20 @@ void ReadingCardTest::save() {
 #ifndef Q_OS_WIN
     std::optional<TFolderShut> shutter;
     if (shut) {
+        TEarlierThread earlier;
         shutter.emplace(pictures_);
-        QVERIFY2(!QFile(QDir(pictures_).filePath(QStringLiteral("probe"))).open(QIODevice::WriteOnly),
-                 "the folder is still open to this process");
+        QVERIFY2(shutter->Ready(), "root could not become nobody");
+        // Shut to a thread that was running before as well, and still in
+        // sight to both: the dialog opens in it.
+        bool earlierCreates = true;
+        bool earlierSees = false;
+        earlier.Run([&] {
+            earlierCreates = CanCreateIn(pictures_);
+            earlierSees = QFileInfo(pictures_).isDir();
+        });
+        QVERIFY2(!CanCreateIn(pictures_), "the folder is still open to this thread");
+        QVERIFY2(!earlierCreates, "the folder is still open to a thread started before it was shut");
+        QVERIFY2(QFileInfo(pictures_).isDir() && earlierSees, "the folder is out of sight");
     }
 #endif
     reply_ = static_cast<QMessageBox::StandardButton>(reply);
@@ -648,7 +732,10 @@ void ReadingCardTest::save() {
     QTRY_VERIFY(opened);
     QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
 #ifndef Q_OS_WIN
-    shutter.reset();
+    if (shutter) {
+        shutter.reset();
+        QVERIFY2(CanCreateIn(pictures_), "the folder stays shut after the save");
+    }
 #endif
     QVERIFY(BackFromADialog());
 
@@ -663,11 +750,13 @@ void ReadingCardTest::save() {
     }
     if (!box.isEmpty()) {
         boxes << QStringLiteral("SaveCardFailure");
+    }
+    QCOMPARE(said, boxes);
+    if (!box.isEmpty()) {
         QCOMPARE(seenBoxes_.constLast().title, QStringLiteral("保存图片"));
         QVERIFY2(seenBoxes_.constLast().text.startsWith(box.arg(QDir::toNativeSeparators(pictures_))),
                  qPrintable(seenBoxes_.constLast().text));
     }
-    QCOMPARE(said, boxes);
 
     QFile file(path);
     QStringList files = SavedFiles(pictures_);
