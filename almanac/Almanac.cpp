@@ -56,10 +56,6 @@ static_assert(std::none_of(kLunarYears.begin(), kLunarYears.end(),
 constexpr sys_days kFirstDay = NewYear(kLunarYears.front());
 constexpr sys_days kEndDay = NewYear(kLunarYears.back()) + days{DaysIn(kLunarYears.back())};
 
-constexpr TCalendarYears kCalendarYears{
-    static_cast<int>(year_month_day{kFirstDay - days{1}}.year()) + 1,
-    static_cast<int>(year_month_day{kEndDay}.year()) - 1,
-};
 // The year list takes every lunar year the table holds, and no other.
 static_assert(kLunarYears.front().year == kTypedYears.first && kLunarYears.back().year == kTypedYears.last);
 
@@ -88,10 +84,6 @@ std::optional<TLunarDate> ToLunar(const TGregorianDate& date) noexcept {
     const bool afterLeap = leapMonth != 0 && position > leapMonth;
     return TLunarDate{row->year, afterLeap ? position - 1 : position, afterLeap && position == leapMonth + 1,
                       dayOfYear + 1};
-}
-
-TCalendarYears CalendarYears() noexcept {
-    return kCalendarYears;
 }
 
 TCalendarDays CalendarDays() noexcept {

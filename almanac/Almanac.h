@@ -56,14 +56,6 @@ struct TLunarDate {
 // does not cover or that does not exist.
 [[nodiscard]] std::optional<TLunarDate> ToLunar(const TGregorianDate& date) noexcept;
 
-// The Gregorian years the table covers from January 1 to December 31; it
-// also covers some days either side.
-struct TCalendarYears {
-    int first = 0;
-    int last = 0;
-};
-[[nodiscard]] TCalendarYears CalendarYears() noexcept;
-
 // The first and the last Gregorian day the table covers, the first day of its
 // first lunar year and the last of its last: ToLunar gives a date for these
 // and every day between, and for no other.

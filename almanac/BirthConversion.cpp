@@ -1,5 +1,6 @@
 #include "BirthConversion.h"
 
+#include "Reader.h"
 #include "SpringYear.h"
 #include "YearCycle.h"
 
@@ -111,6 +112,20 @@ TBirthConversion ConvertBirth(std::string_view dateText, std::string_view timeTe
     }
     answer.lunar = *lunar;
     return answer;
+}
+
+TBirthPlace PlaceOfLanguage(std::string_view tag) {
+    const TLanguageTag read = ReadLanguageTag(tag);
+    if (!read.chinese) {
+        return TBirthPlace::Mainland;
+    }
+    if (read.region == "TW") {
+        return TBirthPlace::Taiwan;
+    }
+    if (read.region == "HK") {
+        return TBirthPlace::HongKong;
+    }
+    return read.region == "MO" ? TBirthPlace::Macau : TBirthPlace::Mainland;
 }
 
 }  // namespace orvanel

@@ -23,6 +23,11 @@ namespace orvanel {
 enum class TBirthPlace { Mainland, HongKong, Macau, Taiwan, Elsewhere };
 inline constexpr int kBirthPlaces = 5;
 
+// The birthplace a reader of a language most likely means: Taiwan, Hong Kong
+// or Macau for Chinese of those places (zh-TW, zh_Hans_HK), the mainland for
+// every other (Reader.h reads the tag).
+[[nodiscard]] TBirthPlace PlaceOfLanguage(std::string_view tag);
+
 // How a leap month counts: wholly as the month it repeats, or its first
 // fifteen days so and from the sixteenth as the month after (闰四月十六 as
 // 五月十六).
@@ -47,7 +52,7 @@ enum class TBirthRefusal {
     Time,             // the time text: `time.refusal` says why
     SkippedClock,     // the clocks jumped over that time (`clock->shift` says why)
     DoubledClock,     // the clocks showed that time twice
-    OutsideCalendar,  // a day the lunar table does not cover (see CalendarYears)
+    OutsideCalendar,  // a day the lunar table does not cover (see CalendarDays)
     SpringBeforeCalendar,  // by 立春 a year before the calendar's first (1899)
 };
 

@@ -12,9 +12,9 @@
 namespace orvanel {
 namespace {
 
-// Without printf: the web build's module then needs no system calls at all.
+// A clock time in a sentence: "9:05".
 std::string Clock(TClockTime time) {
-    return DecimalText(time.hour) + (time.minute < 10 ? ":0" : ":") + DecimalText(time.minute);
+    return TimeText(time, 1);
 }
 
 // The table's own first and last day, odd as they look: the lunar years it
@@ -183,6 +183,15 @@ std::string BirthRules(const TBirthChoices& choices, bool typed) {
         return Say(words::kPickedRules, {date, leap, year});
     }
     return Say(words::kTypedRules, {date, leap, year, kFirstListYear, kLastListYear});
+}
+
+std::string YearListHint() {
+    return Say(words::kYearListHint,
+               {DecimalText(kTypedYears.first), DecimalText(kTypedYears.last), words::kGregorianWay});
+}
+
+std::string DayListHint() {
+    return Say(words::kDayListHint, {words::kGregorianWay});
 }
 
 std::string MonthListHint(TLeapRule rule) {

@@ -36,8 +36,11 @@ struct TBirthWording {
 // birth form states them: where the date counts, leap months, the year.
 [[nodiscard]] std::string BirthRules(const TBirthChoices& choices, bool typed);
 
-// The month list's tooltip under a leap-month rule.
+// The lists' tooltips, each with the way in for a Gregorian birthday: the
+// years the year list takes, and the month list's under a leap-month rule.
+[[nodiscard]] std::string YearListHint();
 [[nodiscard]] std::string MonthListHint(TLeapRule rule);
+[[nodiscard]] std::string DayListHint();
 
 // The line, then a line break and the notes joined by "；" if there are any.
 [[nodiscard]] std::string DialogText(const TBirthWording& wording);

@@ -467,14 +467,6 @@ TTimeReading ReadFoldedTimeInDayPart(std::string_view text, TDayPart part) {
     return reading;
 }
 
-std::string Padded(int value, std::size_t width) {
-    std::string text = std::to_string(value);
-    if (text.size() < width) {
-        text.insert(0, width - text.size(), '0');
-    }
-    return text;
-}
-
 }  // namespace
 
 TDateReading ReadTypedDate(std::string_view utf8) noexcept {
@@ -502,11 +494,11 @@ TTimeReading ReadTypedTime(std::string_view utf8) noexcept {
 }
 
 std::string DateText(const TGregorianDate& date) {
-    return Padded(date.year, 4) + '-' + Padded(date.month, 2) + '-' + Padded(date.day, 2);
+    return DecimalText(date.year, 4) + '-' + DecimalText(date.month, 2) + '-' + DecimalText(date.day, 2);
 }
 
-std::string TimeText(TClockTime time) {
-    return Padded(time.hour, 2) + ':' + Padded(time.minute, 2);
+std::string TimeText(TClockTime time, std::size_t hourDigits) {
+    return DecimalText(time.hour, hourDigits) + ':' + DecimalText(time.minute, 2);
 }
 
 }  // namespace orvanel

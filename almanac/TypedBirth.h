@@ -33,6 +33,7 @@
 
 #include "Almanac.h"  // TGregorianDate, TClockTime
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -80,8 +81,10 @@ struct TTimeReading {
 [[nodiscard]] TDateReading ReadTypedDate(std::string_view utf8) noexcept;
 [[nodiscard]] TTimeReading ReadTypedTime(std::string_view utf8) noexcept;
 
-// The forms the reader gives back and reads again: "1987-07-26" and "09:05".
+// The forms the reader gives back and reads again: "1987-07-26" and "09:05";
+// a line that names a clock time in a sentence writes the hour as people do,
+// with one digit where one is enough ("9:05", hourDigits 1).
 [[nodiscard]] std::string DateText(const TGregorianDate& date);
-[[nodiscard]] std::string TimeText(TClockTime time);
+[[nodiscard]] std::string TimeText(TClockTime time, std::size_t hourDigits = 2);
 
 }  // namespace orvanel

@@ -32,9 +32,9 @@ void BM_ScoreAndVerse(benchmark::State& state) {
             for (const auto& month : MonthTable) {
                 for (const auto& day : DayTable) {
                     for (const auto& hour : HourTable) {
-                        const auto verse = FindVerse(Score(WeighEntries(
-                            {year[column::Name], month[column::Name], day[column::Name],
-                             hour[column::Name]})));
+                        const auto verse = FindVerse(Score(
+                            {GetWeight(year[column::Name], wkYear), GetWeight(month[column::Name], wkMonth),
+                             GetWeight(day[column::Name], wkDay), GetWeight(hour[column::Name], wkHour)}));
                         benchmark::DoNotOptimize(verse);
                     }
                 }

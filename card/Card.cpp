@@ -10,7 +10,7 @@
 namespace orvanel {
 namespace {
 
-// The card's measures in pixels: its size, the size of each face, then the
+// The card's measures in pixels: its size, the size each text is set in, then the
 // room between the parts, from the top down.
 struct TCardMeasures {
     int width = 1080;
@@ -18,25 +18,25 @@ struct TCardMeasures {
     int margin = 96;      // from the card's edge to its texts
     int frameInset = 44;  // from the card's edge to its frame
     int innerFrame = 10;  // from the frame to the thin one inside it
-    int titleFace = 40;
+    int titleSize = 40;
     int titleSpacing = 16;  // after each character of the title
-    int labelFace = 28;
-    int entryFace = 46;
-    int entryWeightFace = 26;
-    int gregorianFace = 30;
-    int noteFace = 26;
-    int weightFace = 52;
-    int verseFace = 80;
+    int labelSize = 28;
+    int entrySize = 46;
+    int entryWeightSize = 26;
+    int gregorianSize = 30;
+    int noteSize = 26;
+    int weightSize = 52;
+    int verseSize = 80;
     int smallestVerse = 56;  // with a birth's every note and a long explanation
-    int signatureFace = 24;
-    int smallestFace = 18;  // a text too long for its place shrinks to this, then is cut
+    int signatureSize = 24;
+    int smallestSize = 18;  // a text too long for its place shrinks to this, then is cut
     int partGap = 44;       // between the title, the entries, the rule, the bone weight, the verse
     int lineGap = 4;        // under an entry's label, and above each note
     int birthGap = 28;      // between the entries and the birth's lines
     int cellInset = 16;     // what an entry leaves free of its column
     int ruleHalf = 80;      // half the rule's length
     int verseLeading = 12;  // between the verse's lines, past the face's height
-    int explanationFace = 30;
+    int explanationSize = 30;
     int smallestExplanation = 24;  // set smaller down to this to keep to its lines
     int explanationLines = 3;
     int explanationGap = 28;       // between the verse and its explanation
@@ -115,8 +115,8 @@ std::string FileName(const std::array<std::string, 4>& names) {
 
 // Lays the card's block out from the top, the verse and its explanation in
 // the sizes given; gives the block's height.
-int LayOut(TCard& card, const TEntryReading& reading, const TBirthWording* birth, int verseFace,
-           int explanationFace) {
+int LayOut(TCard& card, const TEntryReading& reading, const TBirthWording* birth, int verseSize,
+           int explanationSize) {
     const TCardMeasures& m = kMeasure;
     const int left = m.margin;
     const int width = m.width - 2 * m.margin;
@@ -132,7 +132,7 @@ int LayOut(TCard& card, const TEntryReading& reading, const TBirthWording* birth
 
     // Spaced out, each character followed by the space: the box moves by
     // half of it so the characters stand in the middle.
-    line(TCardRole::Title, std::string(words::kCardTitle), m.titleFace, true, kCinnabar);
+    line(TCardRole::Title, std::string(words::kCardTitle), m.titleSize, true, kCinnabar);
     card.texts.back().spacing = m.titleSpacing;
     card.texts.back().box.x += m.titleSpacing / 2;
     y += m.partGap;
@@ -153,14 +153,14 @@ int LayOut(TCard& card, const TEntryReading& reading, const TBirthWording* birth
         const auto cell = [&](TCardRole role, std::string text, int size, TCardColour colour) {
             add(role, std::move(text), {x, y, column - m.cellInset, LineHeight(size)}, size, false, colour);
         };
-        cell(TCardRole::EntryLabel, heads[i], m.labelFace, kMuted);
+        cell(TCardRole::EntryLabel, heads[i], m.labelSize, kMuted);
         y += m.lineGap;
-        cell(TCardRole::Entry, reading.names[i], m.entryFace, kInk);
+        cell(TCardRole::Entry, reading.names[i], m.entrySize, kInk);
         std::string weight = WeightWords(reading.weights[i]);
         if (i == wkYear && reading.countsAs) {
             weight = Say(words::kCountsAsWeight, {DecimalText(*reading.countsAs), weight});
         }
-        cell(TCardRole::EntryWeight, std::move(weight), m.entryWeightFace, kMuted);
+        cell(TCardRole::EntryWeight, std::move(weight), m.entryWeightSize, kMuted);
         gridBottom = std::max(gridBottom, y);
     }
     y = gridBottom;
@@ -171,28 +171,28 @@ int LayOut(TCard& card, const TEntryReading& reading, const TBirthWording* birth
         line(TCardRole::Gregorian,
              birth->place.empty() ? Say(words::kGregorianLine, {birth->gregorian})
                                   : Say(words::kPlacedGregorianLine, {birth->gregorian, birth->place}),
-             m.gregorianFace, false, kInk);
+             m.gregorianSize, false, kInk);
         for (const std::string& note : birth->notes) {
             y += m.lineGap;
-            line(TCardRole::Note, note, m.noteFace, false, kMuted);
+            line(TCardRole::Note, note, m.noteSize, false, kMuted);
         }
     }
 
     y += m.partGap;
     card.rules.push_back({m.width / 2 - m.ruleHalf, m.width / 2 + m.ruleHalf, y, 2});
     y += m.partGap;
-    line(TCardRole::Weight, BoneWeightLine(reading.score), m.weightFace, true, kCinnabar);
+    line(TCardRole::Weight, BoneWeightLine(reading.score), m.weightSize, true, kCinnabar);
     y += m.partGap;
 
     // One phrase a line, the lines' first characters in one column.
     int body = 0;
     for (const std::string_view phrase : reading.phrases) {
-        body = std::max(body, PhraseWidth(phrase, verseFace));
+        body = std::max(body, PhraseWidth(phrase, verseSize));
     }
     const int verseLeft = std::max(left, (m.width - body) / 2);
-    const int pitch = LineHeight(verseFace) + m.verseLeading;
+    const int pitch = LineHeight(verseSize) + m.verseLeading;
     for (const std::string_view phrase : reading.phrases) {
-        add(TCardRole::Phrase, std::string(phrase), {verseLeft, y, left + width - verseLeft, pitch}, verseFace,
+        add(TCardRole::Phrase, std::string(phrase), {verseLeft, y, left + width - verseLeft, pitch}, verseSize,
             false, kInk, TCardFace::Serif, TCardAlign::Left);
     }
 
@@ -201,9 +201,9 @@ int LayOut(TCard& card, const TEntryReading& reading, const TBirthWording* birth
     // a line may hang one em past the others, as the verse's commas do.
     y += m.explanationGap;
     const std::size_t characters = Characters(reading.explanation).size();
-    int size = explanationFace;
-    const auto linesAt = [&](int face) {
-        const std::size_t perLine = static_cast<std::size_t>(width / face - 1);
+    int size = explanationSize;
+    const auto linesAt = [&](int em) {
+        const std::size_t perLine = static_cast<std::size_t>(width / em - 1);
         return (characters + perLine - 1) / perLine;
     };
     while (linesAt(size) > static_cast<std::size_t>(m.explanationLines) && size > m.smallestExplanation) {
@@ -220,28 +220,28 @@ int LayOut(TCard& card, const TEntryReading& reading, const TBirthWording* birth
 
 TCard MakeCard(const TEntryReading& reading, const TBirthWording* birth) {
     const TCardMeasures& m = kMeasure;
-    TCard card{m.width, m.height, kPaper, kRule, m.smallestFace, {}, {}, {}, FileName(reading.names)};
+    TCard card{m.width, m.height, kPaper, kRule, m.smallestSize, {}, {}, {}, FileName(reading.names)};
     const int left = m.margin;
     const int width = m.width - 2 * m.margin;
-    const int signatureHeight = LineHeight(m.signatureFace);
+    const int signatureHeight = LineHeight(m.signatureSize);
     const int room = m.height - 2 * m.margin - signatureHeight - m.signatureRoom;
 
     // A block too tall for the card, with a birth's every note, sets the
     // verse smaller first, then its explanation, each down to its floor.
-    int verseFace = m.verseFace;
-    int explanationFace = m.explanationFace;
+    int verseSize = m.verseSize;
+    int explanationSize = m.explanationSize;
     int height = 0;
     while (true) {
         card.texts.clear();
         card.rules.clear();
-        height = LayOut(card, reading, birth, verseFace, explanationFace);
+        height = LayOut(card, reading, birth, verseSize, explanationSize);
         if (height <= room) {
             break;
         }
-        if (verseFace > m.smallestVerse) {
-            verseFace -= 4;
-        } else if (explanationFace > m.smallestExplanation) {
-            explanationFace -= 2;
+        if (verseSize > m.smallestVerse) {
+            verseSize -= 4;
+        } else if (explanationSize > m.smallestExplanation) {
+            explanationSize -= 2;
         } else {
             break;
         }
@@ -256,7 +256,7 @@ TCard MakeCard(const TEntryReading& reading, const TBirthWording* birth) {
         rule.y += shift;
     }
     card.texts.push_back({TCardRole::Signature, std::string(words::kSignature),
-                          {left, m.height - m.margin - signatureHeight, width, signatureHeight}, m.signatureFace, false,
+                          {left, m.height - m.margin - signatureHeight, width, signatureHeight}, m.signatureSize, false,
                           TCardFace::Sans, kMuted, TCardAlign::Center, 0});
 
     const TCardBox frame{m.frameInset, m.frameInset, m.width - 2 * m.frameInset, m.height - 2 * m.frameInset};

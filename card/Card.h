@@ -6,6 +6,7 @@
 // draw, so the two cards say the same things in the same places.
 
 #include "BirthWording.h"
+#include "Reader.h"
 #include "Reading.h"
 
 #include <cstdint>
@@ -24,7 +25,8 @@ struct TCardBox {
 };
 
 enum class TCardRole { Title, EntryLabel, Entry, EntryWeight, Gregorian, Note, Weight, Phrase, Explanation, Signature };
-enum class TCardFace { Sans, Serif };
+// A text's face by its role; Reader.h names the faces of each script.
+using TCardFace = TFace;
 enum class TCardAlign { Center, Left };
 
 // 0xRRGGBB.

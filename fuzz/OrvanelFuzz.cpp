@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -282,9 +283,11 @@ bool SameAnswer(const TBirthConversion& a, const TBirthConversion& b) {
            a.nearSpring == b.nearSpring && a.springYear == b.springYear;
 }
 
+// Within the days the calendar converts, as the almanac names them.
 bool InsideCalendar(const TGregorianDate& date) {
-    const TCalendarYears years = CalendarYears();
-    return date.year >= years.first && date.year <= years.last;
+    const TCalendarDays calendar = CalendarDays();
+    const auto key = [](const TGregorianDate& d) { return std::tuple(d.year, d.month, d.day); };
+    return key(date) >= key(calendar.first) && key(date) <= key(calendar.last);
 }
 
 void CheckBirth(std::string_view dateText, std::string_view timeText, const TBirthChoices& choices) {
@@ -407,7 +410,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(GetWeight(trimmed[0], static_cast<TWeightKind>(strayKind)) == 0);
     }
 
-    const int score = Score(WeighEntries(trimmed));
+    const int score = Score({GetWeight(trimmed[wkYear], wkYear), GetWeight(trimmed[wkMonth], wkMonth),
+                             GetWeight(trimmed[wkDay], wkDay), GetWeight(trimmed[wkHour], wkHour)});
     Require(score >= 0 && score <= 71);
     const auto verse = FindVerse(score);
     Require(verse.has_value() == (score >= 21));

@@ -51,6 +51,8 @@ constexpr bool RisesByOneFrom(const TTextTable<Rows, Columns>& table, std::size_
 }
 
 // Counts code points: every byte that does not continue a UTF-8 sequence.
+// The compiler runs it on the tables, and utfcpp's readers are not constexpr;
+// the tables are the program's own and well-formed, so counting is enough.
 constexpr std::size_t CharacterCount(std::string_view text) {
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
         return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;

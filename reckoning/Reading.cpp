@@ -113,10 +113,6 @@ TReadingAnswer ReadEntries(const std::array<std::string_view, 4>& texts) {
     return reading;
 }
 
-bool CountsAsAnotherYear(const TEntryReading& reading) noexcept {
-    return reading.countsAs.has_value();
-}
-
 std::string YearWords(const TEntryReading& reading) {
     std::string said = Say(words::kYearWords, {DecimalText(reading.year), reading.stemBranch});
     if (reading.countsAs) {
@@ -149,6 +145,14 @@ std::string BoneWeightLine(int score) {
 
 std::string HourHint(std::size_t row) {
     return Say(words::kHourHint, {PeriodSpan(row)});
+}
+
+std::optional<std::string> HourHintOf(std::string_view typed) {
+    const std::optional<std::size_t> row = RecogniseEntry(typed, wkHour);
+    if (!row) {
+        return std::nullopt;
+    }
+    return HourHint(*row);
 }
 
 std::string_view ListName(TWeightKind list) noexcept {

@@ -76,8 +76,10 @@ using TReadingAnswer = std::variant<TEntryReading, TEntryRefusal>;
 // hint says it: "时间为23：00--1：00".
 [[nodiscard]] std::string HourHint(std::size_t row);
 
-// Whether the year counted lies beyond the list's, counting as one of them.
-[[nodiscard]] bool CountsAsAnotherYear(const TEntryReading& reading) noexcept;
+// The hint for what the hour list holds, written any way the list reads it
+// (巳, 巳时, with spaces about it); nothing while it names no period.
+[[nodiscard]] std::optional<std::string> HourHintOf(std::string_view typed);
+
 
 // The name a list is known by, spoken and in the warnings: 年份, 月份, 出生日, 时辰.
 [[nodiscard]] std::string_view ListName(TWeightKind list) noexcept;

@@ -17,11 +17,6 @@ int GetWeight(std::string_view text, TWeightKind kind) noexcept {
     return row ? RowWeight(kind, *row) : 0;
 }
 
-TWeights WeighEntries(const std::array<std::string_view, 4>& texts) noexcept {
-    return {GetWeight(texts[wkYear], wkYear), GetWeight(texts[wkMonth], wkMonth),
-            GetWeight(texts[wkDay], wkDay), GetWeight(texts[wkHour], wkHour)};
-}
-
 namespace {
 
 // Scores rise by one from 21 in both tables (checked with them), so the row
@@ -63,14 +58,6 @@ std::string WeightWords(int qian) {
         words.append(kDigits[static_cast<std::size_t>(qian % 10)]).append("钱");
     }
     return words;
-}
-
-std::optional<std::string_view> FindSpan(std::string_view name) noexcept {
-    const std::optional<std::size_t> row = FindRow(wkHour, name);
-    if (!row) {
-        return std::nullopt;
-    }
-    return PeriodSpan(*row);
 }
 
 }  // namespace orvanel

@@ -88,10 +88,6 @@ template <typename TUse, typename TResult>
 // Year, month, day and hour weights, in that order.
 using TWeights = std::array<int, 4>;
 
-// Weighs year, month, day and hour texts, in that order. The texts are taken
-// as they are: trimming is the caller's business.
-[[nodiscard]] TWeights WeighEntries(const std::array<std::string_view, 4>& texts) noexcept;
-
 [[nodiscard]] constexpr int Score(const TWeights& weights) noexcept {
     return weights[wkYear] + weights[wkMonth] + weights[wkDay] + weights[wkHour];
 }
@@ -121,8 +117,5 @@ using TWeights = std::array<int, 4>;
 // (ten qian to the liang): 33 is "三两三钱", 16 "一两六钱", 6 "六钱", 20 "二两",
 // 0 "零". Weights and scores lie in 0..72; outside 0..99 the digits are given.
 [[nodiscard]] std::string WeightWords(int qian);
-
-// The clock span of the period named exactly `name`, or nothing.
-[[nodiscard]] std::optional<std::string_view> FindSpan(std::string_view name) noexcept;
 
 }  // namespace orvanel

@@ -1,6 +1,7 @@
 #include "Script.h"
 
 #include "Traditional.h"
+#include "WrittenText.h"
 
 #include <algorithm>
 
@@ -14,12 +15,11 @@ static_assert(std::is_sorted(traditional::kCharacters.begin(), traditional::kCha
 static_assert(std::all_of(traditional::kPhrases.begin(), traditional::kPhrases.end(),
                           [](const traditional::TPair& p) { return !p.first.empty(); }));
 
-// The bytes of the character that `text` starts with, by its lead byte; a
-// stray byte or a cut sequence goes through alone, never read past.
-std::size_t CharacterLength(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    const std::size_t length = lead < 0xc0 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : lead < 0xf8 ? 4 : 1;
-    return std::min(length, text.size());
+// The bytes of the character that `text` starts with; a byte that is not
+// well-formed UTF-8 goes through alone, never read past.
+std::size_t CharacterLength(std::string_view text) noexcept {
+    const std::size_t length = FrontCharacter(text).length;
+    return length != 0 ? length : 1;
 }
 
 }  // namespace

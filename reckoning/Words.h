@@ -1,9 +1,9 @@
 #pragma once
 
 // Every line a person reads about a reading, a refusal, a birth, a card, a
-// picture kept or the page's new build, in one catalogue: the window and the
-// page hold only their own chrome. "{}" stands for what is filled in, in
-// order (Say).
+// picture kept or the page's new build, and every label, button and title of
+// the window, in one catalogue. "{}" stands for what is filled in, in order
+// (Say).
 
 #include <initializer_list>
 #include <string>
@@ -148,6 +148,30 @@ inline constexpr std::string_view kWriteFailed = "图片没有保存：写入“
 // The page, kept for use without a network: a new build has taken over while
 // the page was open, which still shows the build before.
 inline constexpr std::string_view kPageUpdated = "本页已有新版本，重新打开即可使用。";
+
+// The front ends' labels, buttons and titles. The lists are labelled with
+// their names (kListNames). First the words both front ends show, then those
+// only the window has.
+inline constexpr std::string_view kCalculate = "计  算";
+inline constexpr std::string_view kResult = "结果";
+inline constexpr std::string_view kBirthDate = "公历日期";
+inline constexpr std::string_view kBirthTime = "出生时间";
+inline constexpr std::string_view kCopyPicture = "复制为图片";
+inline constexpr std::string_view kSavePicture = "保存图片";
+
+// The window's own: a label before its field, an item that opens a dialog,
+// the birth dialog's title, the warning box's, the birth fields' examples,
+// the calendar's button and the save dialog's kind of file.
+inline constexpr std::string_view kFieldLabel = "{}：";
+inline constexpr std::string_view kOpensDialog = "{}…";
+inline constexpr std::string_view kBirthDialogTitle = "按公历生日填写";
+inline constexpr std::string_view kWarning = "警告";
+inline constexpr std::string_view kDateExample = "如 1987-07-26";
+inline constexpr std::string_view kTimeExample = "如 10:30";
+inline constexpr std::string_view kCalendarButton = "日历…";
+inline constexpr std::string_view kFromCalendar = "从日历选日期";
+inline constexpr std::string_view kFromCalendarKey = "从日历选日期（Alt+↓）";
+inline constexpr std::string_view kPngFiles = "PNG 图片 (*.png)";
 
 }  // namespace orvanel::words
 

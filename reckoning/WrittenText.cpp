@@ -67,8 +67,13 @@ std::optional<int> NumeralValue(char32_t c) noexcept {
     return numeral->second;
 }
 
-std::string DecimalText(int value) {
-    return std::to_string(value);
+std::string DecimalText(int value, std::size_t digits) {
+    std::string text = std::to_string(value);
+    const std::size_t sign = value < 0 ? 1 : 0;
+    if (text.size() - sign < digits) {
+        text.insert(sign, digits - (text.size() - sign), '0');
+    }
+    return text;
 }
 
 }  // namespace orvanel

@@ -47,8 +47,9 @@ void AppendUtf8(std::string& out, char32_t c);
 [[nodiscard]] std::optional<int> NumeralValue(char32_t c) noexcept;
 
 // A number as the program writes every number it shows: ASCII digits, a
-// minus sign before a negative one. Without printf or streams, which would
-// bring system calls into the web module.
-[[nodiscard]] std::string DecimalText(int value);
+// minus sign before a negative one, and a number of fewer than `digits`
+// digits led by zeros (a date's 07, a clock's 09:05). Without printf or
+// streams, which would bring system calls into the web module.
+[[nodiscard]] std::string DecimalText(int value, std::size_t digits = 1);
 
 }  // namespace orvanel

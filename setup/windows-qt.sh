@@ -16,7 +16,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-toolchain=$here/../cmake/mingw-w64-x86_64.cmake
+toolchain=$here/../win64/cmake/mingw-w64-x86_64.cmake
 cache=${ORVANEL_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/orvanel}
 
 # Host tools of exactly this version build the target Qt (moc, rcc, uic...).

@@ -15,6 +15,7 @@
 #include "Script.h"
 #include "TypedBirth.h"
 #include "Words.h"
+#include "WrittenText.h"
 #include "YearCycle.h"
 
 #include <algorithm>
@@ -66,9 +67,9 @@ public:
         out_ += '"';
         return *this;
     }
-    TJson& Number(long long value) {
+    TJson& Number(int value) {
         Comma();
-        out_ += std::to_string(value);
+        out_ += DecimalText(value);
         return *this;
     }
     TJson& Bool(bool value) {
@@ -191,7 +192,7 @@ ORVANEL_EXPORT("orvanel_lists") std::uint32_t orvanel_lists() {
     const std::array<std::string_view, 3> rest{MonthTable[0][column::Name], DayTable[0][column::Name],
                                                HourTable[0][column::Name]};
     for (int year = kTypedYears.first; year <= kTypedYears.last; ++year) {
-        const std::string name = std::to_string(year);
+        const std::string name = DecimalText(year);
         if (FindRow(wkYear, name)) {
             continue;
         }
@@ -257,7 +258,7 @@ std::uint32_t orvanel_read(std::uint32_t year, std::uint32_t month, std::uint32_
     } else {
         const auto& reading = std::get<TEntryReading>(answer);
         json.Key("reading").Open('{');
-        json.Key("rows").Array(reading.rows, [](TJson& j, std::size_t row) { j.Number(static_cast<long long>(row)); });
+        json.Key("rows").Array(reading.rows, [](TJson& j, std::size_t row) { j.Number(static_cast<int>(row)); });
         json.Key("names").Array(reading.names, [](TJson& j, const std::string& name) { j.Text(name); });
         json.Key("weights").Array(reading.weights, [](TJson& j, int weight) { j.Number(weight); });
         json.Key("weightWords").Array(reading.weights, [](TJson& j, int weight) { j.Text(WeightWords(weight)); });

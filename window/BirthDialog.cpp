@@ -3,7 +3,7 @@
 #include "Announce.h"
 #include "BirthConversion.h"
 #include "BirthWording.h"
-#include "ConstUnits.h"
+#include "Reader.h"
 #include "Utf8.h"
 #include "Words.h"
 
@@ -55,25 +55,25 @@ TBirthDialog::TBirthDialog(QWidget* parent, const TBirthEntry& start)
       Buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)),
       speakPause_(new QTimer(this)) {
     setObjectName(QStringLiteral("BirthDialog"));
-    setWindowTitle(Shown("按公历生日填写"));
+    setWindowTitle(Shown(words::kBirthDialogTitle));
 
     DateEdit->setObjectName(QStringLiteral("DateEdit"));
-    DateEdit->setAccessibleName(Shown("公历日期"));
-    DateEdit->setPlaceholderText(Shown("如 1987-07-26"));
+    DateEdit->setAccessibleName(Shown(words::kBirthDate));
+    DateEdit->setPlaceholderText(Shown(words::kDateExample));
     DateEdit->installEventFilter(this);
     // Typing over what the last dialog accepted replaces all of it.
     DateEdit->selectAll();
 
     CalendarButton->setObjectName(QStringLiteral("CalendarButton"));
-    CalendarButton->setText(Shown("日历…"));
-    CalendarButton->setAccessibleName(Shown("从日历选日期"));
-    CalendarButton->setToolTip(Shown("从日历选日期（Alt+↓）"));
+    CalendarButton->setText(Shown(words::kCalendarButton));
+    CalendarButton->setAccessibleName(Shown(words::kFromCalendar));
+    CalendarButton->setToolTip(Shown(words::kFromCalendarKey));
     // Tab goes from the date straight to the time; Alt+Down opens the calendar.
     CalendarButton->setFocusPolicy(Qt::NoFocus);
 
     TimeEdit->setObjectName(QStringLiteral("TimeEdit"));
-    TimeEdit->setAccessibleName(Shown("出生时间"));
-    TimeEdit->setPlaceholderText(Shown("如 10:30"));
+    TimeEdit->setAccessibleName(Shown(words::kBirthTime));
+    TimeEdit->setPlaceholderText(Shown(words::kTimeExample));
     TimeEdit->installEventFilter(this);
 
     NextDay->setObjectName(QStringLiteral("NextDay"));
@@ -110,9 +110,10 @@ TBirthDialog::TBirthDialog(QWidget* parent, const TBirthEntry& start)
     dateRow->addWidget(DateEdit);
     dateRow->addWidget(CalendarButton);
     auto* form = new QFormLayout;
-    form->addRow(Shown(Say("{}：", {words::kPlaceChoice})), Place);
-    form->addRow(Shown("公历日期："), dateRow);
-    form->addRow(Shown("出生时间："), TimeEdit);
+    const auto label = [](std::string_view name) { return Shown(Say(words::kFieldLabel, {name})); };
+    form->addRow(label(words::kPlaceChoice), Place);
+    form->addRow(label(words::kBirthDate), dateRow);
+    form->addRow(label(words::kBirthTime), TimeEdit);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(NextDay);
@@ -150,7 +151,7 @@ TBirthDialog::TBirthDialog(QWidget* parent, const TBirthEntry& start)
     // Long enough for the next key of a date still being typed: 1987-07-2 is
     // already a date on the way to 1987-07-26.
     speakPause_->setSingleShot(true);
-    speakPause_->setInterval(500);
+    speakPause_->setInterval(kSpeakingPauseMs);
     connect(speakPause_, &QTimer::timeout, this, [this] {
         spokenConversion_ = Conversion->text();
         Announce(this, spokenConversion_);

@@ -27,7 +27,7 @@ QString PicturesFolder() {
 }
 
 void TellFailure(QWidget* parent, const QString& text, const QString& reason) {
-    QMessageBox box(QMessageBox::Warning, orvanel::Shown("保存图片"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, orvanel::Shown(orvanel::words::kSavePicture), text, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("SaveCardFailure"));
     box.setInformativeText(reason);
     box.exec();
@@ -77,7 +77,7 @@ std::optional<QString> SaveCardAs(QWidget* parent, const TReadingCard& card) {
         // Qt's dialog reads its settings as it is made and again as its
         // widgets are.
         const TQtSettingsUnsaved unsaved(TQtSettingsUnsaved::TUse::Read);
-        dialog = std::make_unique<QFileDialog>(parent, orvanel::Shown("保存图片"));
+        dialog = std::make_unique<QFileDialog>(parent, orvanel::Shown(orvanel::words::kSavePicture));
         // Qt's own dialog, not the desktop's: Windows' adds the picture to the
         // recent files and GTK's keeps its settings, which the program cannot stop.
         dialog->setOption(QFileDialog::DontUseNativeDialog);
@@ -85,7 +85,7 @@ std::optional<QString> SaveCardAs(QWidget* parent, const TReadingCard& card) {
     dialog->setObjectName(QStringLiteral("SaveCardDialog"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilter(orvanel::Shown("PNG 图片 (*.png)"));
+    dialog->setNameFilter(orvanel::Shown(orvanel::words::kPngFiles));
     dialog->setDefaultSuffix(QStringLiteral("png"));
     dialog->setDirectory(PicturesFolder());
     dialog->selectFile(card.FileName());

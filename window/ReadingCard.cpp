@@ -24,7 +24,7 @@ QFont Face(const QFont& window, const orvanel::TCardText& text) {
     QFont font = window;
     // The verse in a serif face; the rest in the window's.
     if (text.face == TCardFace::Serif) {
-        font.setFamilies(ChineseFaces(true) + window.families());
+        font.setFamilies(ChineseFaces(text.face) + window.families());
     }
     font.setPixelSize(text.size);
     font.setBold(text.bold);

@@ -5,7 +5,6 @@
 #include "Card.h"
 #include "CardExport.h"
 #include "ConstUnits.h"
-#include "EntryVariants.h"
 #include "FormSize.h"
 #include "Reading.h"
 #include "ReaderScript.h"
@@ -13,8 +12,6 @@
 #include "Reckoning.h"
 #include "Utf8.h"
 #include "Words.h"
-#include "WrittenText.h"
-#include "YearCycle.h"
 
 #include <QAccessibleWidget>
 #include <QAction>
@@ -45,7 +42,7 @@ namespace {
 // never picks a Japanese one, or one of the other script, for Chinese.
 QFont WindowFont(const QString& family, int pixelSize, bool bold) {
     QFont font;
-    font.setFamilies(QStringList{family} + ChineseFaces(false));
+    font.setFamilies(QStringList{family} + ChineseFaces(TFace::Sans));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
@@ -64,8 +61,9 @@ private:
     int height_;
 };
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
-    auto* label = new QLabel(text, parent);
+// A list's label names the list.
+QLabel* MakeLabel(QWidget* parent, const char* name, TWeightKind list, QPoint at) {
+    auto* label = new QLabel(Shown(Say(words::kFieldLabel, {ListName(list)})), parent);
     label->setObjectName(QLatin1String(name));
     label->setFont(WindowFont(QStringLiteral("MS Sans Serif"), 11, true));
     label->move(at);
@@ -128,15 +126,15 @@ TForm1::TForm1(QWidget* parent)
                          WindowFont(QStringLiteral("WST_Fren"), 11, false), {56, 16, 73, 20}, 12)),
       ComboMon(MakeList(this, "ComboMon", Shown(ListName(wkMonth)),
                         WindowFont(QStringLiteral("MS Sans Serif"), 11, true), {192, 16, 57, 21}, 13)),
-      Label1(MakeLabel(this, "Label1", Shown("年份："), {8, 16})),
-      Label2(MakeLabel(this, "Label2", Shown("月份："), {144, 16})),
-      Label3(MakeLabel(this, "Label3", Shown("出生日："), {256, 16})),
+      Label1(MakeLabel(this, "Label1", wkYear, {8, 16})),
+      Label2(MakeLabel(this, "Label2", wkMonth, {144, 16})),
+      Label3(MakeLabel(this, "Label3", wkDay, {256, 16})),
       Comboday(MakeList(this, "Comboday", Shown(ListName(wkDay)),
                         WindowFont(QStringLiteral("MS Sans Serif"), 11, true), {312, 16, 57, 21}, 13)),
-      Label4(MakeLabel(this, "Label4", Shown("时辰："), {376, 16})),
+      Label4(MakeLabel(this, "Label4", wkHour, {376, 16})),
       Combotime(MakeList(this, "Combotime", Shown(ListName(wkHour)),
                          WindowFont(QStringLiteral("MS Sans Serif"), 11, true), {440, 16, 49, 21}, 13)),
-      Button1(new QPushButton(Shown("计  算"), this)),
+      Button1(new QPushButton(Shown(words::kCalculate), this)),
       Label5(new QLabel(this)) {
     setObjectName(QStringLiteral("Form1"));
     static const bool accessibleAsWindow = (QAccessible::installFactory(FormAccessible), true);
@@ -159,11 +157,11 @@ TForm1::TForm1(QWidget* parent)
     Label5->setGeometry(0, 53, kFormSize.width(), 33);
     Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label5->setWordWrap(false);
-    Label5->setAccessibleName(Shown("结果"));
+    Label5->setAccessibleName(Shown(words::kResult));
     // The verse can be selected and copied; a click on it stays with it.
     Label5->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    birthAction_ = new QAction(Shown("按公历生日填写…"), this);
+    birthAction_ = new QAction(Shown(Say(words::kOpensDialog, {words::kBirthDialogTitle})), this);
     birthAction_->setObjectName(QStringLiteral("BirthAction"));
     birthAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     birthAction_->setShortcutContext(Qt::WindowShortcut);
@@ -176,16 +174,12 @@ TForm1::TForm1(QWidget* parent)
 
     // The lists are lunar; someone who knows only a Gregorian birthday learns
     // here of the way in. The hour list's tooltip is the hour hint's.
-    const auto hint = [](std::string_view pattern, std::initializer_list<std::string_view> values) {
-        return Shown(Say(pattern, values));
-    };
-    ComboYear->setToolTip(hint(words::kYearListHint, {DecimalText(kTypedYears.first), DecimalText(kTypedYears.last),
-                                                      words::kGregorianWay}));
+    ComboYear->setToolTip(Shown(YearListHint()));
     // The birth dialog starts at the place of the reader's language.
     lastBirth_.place = ReaderPlace();
     // Said with the rule in force for leap months, which the birth dialog chooses.
     ComboMon->setToolTip(Shown(MonthListHint(lastBirth_.leap)));
-    Comboday->setToolTip(hint(words::kDayListHint, {words::kGregorianWay}));
+    Comboday->setToolTip(Shown(DayListHint()));
 
     setTabOrder(ComboYear, ComboMon);
     setTabOrder(ComboMon, Comboday);
@@ -247,7 +241,7 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Warn(const QString& text) {
-    QMessageBox warning(QMessageBox::NoIcon, Shown("警告"), text, QMessageBox::Ok, this);
+    QMessageBox warning(QMessageBox::NoIcon, Shown(words::kWarning), text, QMessageBox::Ok, this);
     // What a person typed is shown as typed, never read as markup.
     warning.setTextFormat(Qt::PlainText);
     // A plain OK, as the system's own message box shows it; some styles
@@ -301,10 +295,10 @@ void TForm1::OpenBirthDialog() {
 }
 
 void TForm1::AddCardActions() {
-    copyCardAction_ = new QAction(Shown("复制为图片"), this);
+    copyCardAction_ = new QAction(Shown(words::kCopyPicture), this);
     copyCardAction_->setObjectName(QStringLiteral("CopyCardAction"));
     copyCardAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    saveCardAction_ = new QAction(Shown("保存图片…"), this);
+    saveCardAction_ = new QAction(Shown(Say(words::kOpensDialog, {words::kSavePicture})), this);
     saveCardAction_->setObjectName(QStringLiteral("SaveCardAction"));
     saveCardAction_->setShortcut(QKeySequence::Save);
     surfaceMenu_->addSeparator();
@@ -342,8 +336,8 @@ void TForm1::SaveCardPicture() {
 
 void TForm1::CombotimeChange() {
     // A period picked, typed or pasted is answered aloud with its span.
-    if (UpdateHourHint()) {
-        Announce(Combotime, Combotime->toolTip());
+    if (const auto hint = UpdateHourHint()) {
+        Announce(Combotime, *hint);
     }
 }
 
@@ -351,13 +345,14 @@ void TForm1::FormMouseUp() {
     UpdateHourHint();
 }
 
-bool TForm1::UpdateHourHint() {
-    const auto row = RecogniseEntry(ToUtf8(Combotime->currentText()), wkHour);
-    if (!row) {
-        return false;
+std::optional<QString> TForm1::UpdateHourHint() {
+    const std::optional<std::string> hint = HourHintOf(ToUtf8(Combotime->currentText()));
+    if (!hint) {
+        return std::nullopt;
     }
-    Combotime->setToolTip(Shown(HourHint(*row)));
-    return true;
+    const QString shown = Shown(*hint);
+    Combotime->setToolTip(shown);
+    return shown;
 }
 
 bool TForm1::IsBareSurface(QPoint pos) const {

@@ -52,8 +52,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // Sets the hour list's hint; false where its text names no period.
-    bool UpdateHourHint();
+    // Sets the hour list's hint and gives it; nothing where its text names
+    // no period.
+    std::optional<QString> UpdateHourHint();
     // The warning box: caption 警告, one OK, no icon.
     void Warn(const QString& text);
     void ShowVerse(const orvanel::TEntryReading& reading);

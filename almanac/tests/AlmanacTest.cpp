@@ -67,14 +67,6 @@ INSTANTIATE_TEST_SUITE_P(
         TConversionCase{"before_the_tables", {1899, 12, 31}, std::nullopt}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST(CalendarYearsTest, AreTheWholeGregorianYearsTheTableCovers) {
-    const TCalendarYears years = CalendarYears();
-    EXPECT_EQ(years.first, 1901);
-    EXPECT_EQ(years.last, 2100);
-    EXPECT_TRUE(ToLunar({years.first, 1, 1}));
-    EXPECT_TRUE(ToLunar({years.last, 12, 31}));
-}
-
 // The days the refusal line names: the table converts them and every day
 // between, and neither the day before nor the day after.
 TEST(CalendarDaysTest, AreTheFirstAndLastDayThatConvert) {

@@ -7,7 +7,8 @@ rm -rf "$work"
 mkdir -p "$work"
 (cd "$build" && cpack -G DEB -B "$work" >/dev/null)
 deb=$(ls "$work"/orvanel_"$version"_*.deb)
-fail() { echo "FAIL: $*"; dpkg-deb -I "$deb"; exit 1; }
+. "$(dirname "$0")/../../tools/lib/fail.sh"
+fail_show 'dpkg-deb -I "$deb"'
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version"
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-noto-cjk qt6-translations-l10n; do

@@ -29,7 +29,7 @@ import sys
 
 SOURCES = [
     "reckoning/ConstUnits.h", "reckoning/Words.h", "reckoning/YearCycle.h",
-    "almanac/TypedBirth.cpp", "window/mainUnit.cpp", "window/BirthDialog.cpp", "window/CardExport.cpp",
+    "almanac/TypedBirth.cpp",
 ]
 
 # Corrections to OpenCC's answer, applied to the texts before they make the

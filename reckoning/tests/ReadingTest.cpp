@@ -178,7 +178,7 @@ TEST_P(ReadYearTest, CountsByThePlaceInTheCycle) {
     EXPECT_EQ(reading.year, std::stoi(std::string(c.shown)));
     EXPECT_EQ(reading.stemBranch, c.stemBranch);
     EXPECT_EQ(YearWords(reading), c.words);
-    EXPECT_EQ(CountsAsAnotherYear(reading), c.shown != c.countsAs);
+    EXPECT_EQ(reading.countsAs.has_value(), c.shown != c.countsAs);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -281,6 +281,30 @@ TEST(ReadEntries, CarriesTheVerseInPlainWords) {
     EXPECT_FALSE(FindExplanation(73));
     EXPECT_EQ(FindExplanation(72), ExplanationTable.back()[column::Explanation]);
 }
+
+struct THourHintCase {
+    const char* label;
+    std::string_view typed;
+    std::optional<std::string> hint;
+};
+
+void PrintTo(const THourHintCase& c, std::ostream* out) { *out << c.label; }
+
+class HourHintOfTest : public testing::TestWithParam<THourHintCase> {};
+
+// The spans as the design's hour table gives them.
+TEST_P(HourHintOfTest, NamesTheSpanOfThePeriodTyped) {
+    EXPECT_EQ(HourHintOf(GetParam().typed), GetParam().hint);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, HourHintOfTest,
+    testing::Values(THourHintCase{"as_listed", "子时", "时间为23：00--1：00"},
+                    THourHintCase{"usual_spelling_without_its_hour", "巳", "时间为9：00--11：00"},
+                    THourHintCase{"with_spaces_about_it", "\u3000亥时 ", "时间为21：00--23：00"},
+                    THourHintCase{"no_period", "午后", std::nullopt},
+                    THourHintCase{"nothing_yet", "", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
 }  // namespace orvanel

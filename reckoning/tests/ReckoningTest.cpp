@@ -173,7 +173,9 @@ void PrintTo(const TReckonCase& c, std::ostream* out) { *out << c.label; }
 class ReckonTest : public testing::TestWithParam<TReckonCase> {};
 
 TEST_P(ReckonTest, WeighsScoresAndFindsTheVerse) {
-    const TWeights weights = WeighEntries(GetParam().texts);
+    const auto& texts = GetParam().texts;
+    const TWeights weights{GetWeight(texts[wkYear], wkYear), GetWeight(texts[wkMonth], wkMonth),
+                           GetWeight(texts[wkDay], wkDay), GetWeight(texts[wkHour], wkHour)};
     EXPECT_EQ(weights, GetParam().weights);
     EXPECT_EQ(FindVerse(Score(weights)), GetParam().verse);
 }
@@ -212,14 +214,16 @@ struct TSpanCase {
 
 void PrintTo(const TSpanCase& c, std::ostream* out) { *out << c.label; }
 
-class FindSpanTest : public testing::TestWithParam<TSpanCase> {};
+class PeriodSpanTest : public testing::TestWithParam<TSpanCase> {};
 
-TEST_P(FindSpanTest, NamesTheClockSpan) {
-    EXPECT_EQ(FindSpan(GetParam().period), GetParam().span);
+// The span of the period named exactly so, as the hour hint finds it.
+TEST_P(PeriodSpanTest, NamesTheClockSpan) {
+    const std::optional<std::size_t> row = FindRow(wkHour, GetParam().period);
+    EXPECT_EQ(row ? std::optional(PeriodSpan(*row)) : std::nullopt, GetParam().span);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, FindSpanTest,
+    Cases, PeriodSpanTest,
     testing::Values(TSpanCase{"across_midnight", "子时", "23：00--1：00"},
                     TSpanCase{"period_6_as_written", "已时", "9：00--11：00"},
                     TSpanCase{"last_period", "亥时", "21：00--23：00"},

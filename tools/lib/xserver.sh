@@ -21,7 +21,7 @@
 #   wine_close IMAGE PID
 #       asks the Windows program IMAGE (started as PID) to close as its title
 #       bar would, WM_CLOSE and no force; fails unless it ends with status 0
-#       within 30 s. Needs $WINE, as tools/wine-run.sh --host sets it.
+#       within 30 s. Needs $WINE, as win64/wine/wine-run.sh --host sets it.
 #
 # Run as a command, for programs not written in the shell:
 #
@@ -123,7 +123,7 @@ window_wait_gone() {
 
 wine_close() {
     local image=$1 pid=$2 status=0
-    "${WINE:?run inside tools/wine-run.sh --host}" taskkill /im "$image" >/dev/null 2>&1 ||
+    "${WINE:?run inside win64/wine/wine-run.sh --host}" taskkill /im "$image" >/dev/null 2>&1 ||
         { echo "taskkill could not ask $image to close" >&2; return 1; }
     for _ in $(seq 300); do
         kill -0 "$pid" 2>/dev/null || break

@@ -1,6 +1,7 @@
 #include "BirthDialog.h"
 #include "Drive.h"
 #include "ReaderScript.h"
+#include "Utf8.h"
 #include "Toolkit.h"
 #include "mainUnit.h"
 
@@ -775,7 +776,7 @@ void BirthDialogTest::placeFollowsTheLanguage_data() {
 void BirthDialogTest::placeFollowsTheLanguage() {
     QFETCH(QString, language);
     QFETCH(int, place);
-    QCOMPARE(static_cast<int>(PlaceOfLanguage(QLocale(language))), place);
+    QCOMPARE(static_cast<int>(PlaceOfLanguage(ToUtf8(language))), place);
 }
 
 #include "BirthDialogTest.moc"

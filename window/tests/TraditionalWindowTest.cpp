@@ -156,7 +156,7 @@ void TraditionalWindowTest::scriptOfTheSystemLanguage_data() {
 void TraditionalWindowTest::scriptOfTheSystemLanguage() {
     QFETCH(QString, language);
     QFETCH(bool, traditional);
-    QCOMPARE(ScriptOfLanguage(QLocale(language)) == TScript::Traditional, traditional);
+    QCOMPARE(ScriptOfLanguage(ToUtf8(language)) == TScript::Traditional, traditional);
 }
 
 void TraditionalWindowTest::everyTextOfTheWindowIsTraditional() {

@@ -24,14 +24,11 @@ trap stop EXIT
 trap 'exit 143' TERM INT
 
 # A server that does not come up fails the test; it never skips it.
-fail() {
-    echo "run-on-weston: $1" >&2
-    for log in xvfb weston; do
-        echo "--- $log.log ---" >&2
-        cat "$runtime/$log.log" >&2 || true
-    done
-    exit 1
-}
+. "$(dirname "$0")/../../../tools/lib/fail.sh"
+FAIL_CONTEXT=run-on-weston
+for log in xvfb weston; do
+    fail_show "echo '--- $log.log ---'; cat \"\$runtime/$log.log\""
+done
 
 # Waits up to ten seconds for a condition while the process it waits on runs.
 wait_for() {

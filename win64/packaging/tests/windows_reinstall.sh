@@ -16,10 +16,10 @@ if [ $# -ne 3 ]; then
 fi
 if [ -z "${WINE:-}" ]; then
     rm -rf "$2"
-    exec "$here/../../tools/wine-run.sh" --prefix "$2" --host "$0" "$@"
+    exec "$here/../../wine/wine-run.sh" --prefix "$2" --host "$0" "$@"
 fi
 row=$1 prefix=$2 installer=$3
-fail() { echo "FAIL: $*"; exit 1; }
+. "$here/../../../tools/lib/fail.sh"
 drive=$WINEPREFIX/drive_c
 default_folder='C:\Program Files\Orvanel'
 other_folder='C:\Other'

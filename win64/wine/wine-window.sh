@@ -2,12 +2,12 @@
 # Starts a Windows program with a window under Wine and checks it as a person
 # would see it: the window comes up with the given title and client size, is
 # drawn (not one blank colour), and a close request (WM_CLOSE, as from the title bar) ends the
-# program with status 0. Runs inside tools/wine-run.sh --host, which provides
+# program with status 0. Runs inside win64/wine/wine-run.sh --host, which provides
 # the X server and the Wine prefix.
 #
 #   wine-window.sh --title TITLE --size WxH [--screenshot FILE.png] PROGRAM.exe [ARGS...]
 set -euo pipefail
-. "$(dirname "$0")/lib/wine.sh"
+. "$(dirname "$0")/wine.sh"
 
 title='' size='' screenshot=''
 while [ $# -gt 0 ]; do
@@ -18,7 +18,7 @@ while [ $# -gt 0 ]; do
         *) break ;;
     esac
 done
-: "${WINE:?run inside tools/wine-run.sh --host}" "${DISPLAY:?}"
+: "${WINE:?run inside win64/wine/wine-run.sh --host}" "${DISPLAY:?}"
 if [ -z "$title" ] || [ -z "$size" ] || [ $# -eq 0 ]; then
     echo "usage: $0 --title TITLE --size WxH [--screenshot FILE] PROGRAM.exe [ARGS...]" >&2
     exit 2

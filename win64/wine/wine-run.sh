@@ -3,8 +3,8 @@
 # server, and exits with the program's status. CMake uses it as the emulator
 # for Windows builds, so the Windows tests run as ordinary CTest tests.
 #
-#   tools/wine-run.sh --prefix DIR [--path WINDIR]... [--unmanaged] PROGRAM.exe [ARGS...]
-#   tools/wine-run.sh --prefix DIR [--path WINDIR]... --host COMMAND [ARGS...]
+#   win64/wine/wine-run.sh --prefix DIR [--path WINDIR]... [--unmanaged] PROGRAM.exe [ARGS...]
+#   win64/wine/wine-run.sh --prefix DIR [--path WINDIR]... --host COMMAND [ARGS...]
 #
 # --prefix   the Wine prefix, made on first use (that takes a few seconds)
 # --path     a Linux folder Windows looks in for DLLs (WINEPATH), repeatable
@@ -60,7 +60,7 @@ export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
 exec 8>"$WINEPREFIX.lock"
 flock 8
 
-. "$(dirname "${BASH_SOURCE[0]}")/lib/wine.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/wine.sh"
 work=$(mktemp -d)
 cleanup() {
     "$WINESERVER" -k >/dev/null 2>&1 || true

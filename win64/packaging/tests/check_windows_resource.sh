@@ -18,7 +18,8 @@ else
 fi
 
 commas=${version//./, }
-fail() { echo "FAIL: $*"; cat "$work/decompiled.rc"; exit 1; }
+. "$(dirname "$0")/../../../tools/lib/fail.sh"
+fail_show 'cat "$work/decompiled.rc"'
 grep -q '^"MAINICON" 14 /\* RT_GROUP_ICON' "$work/decompiled.rc" || fail "no MAINICON"
 grep -q 'Has 2 elements' "$work/decompiled.rc" || fail "MAINICON should hold two images"
 grep -q '"\\040\\040\\020\\000", 1, 4' "$work/decompiled.rc" || fail "no 32x32 16-colour image"

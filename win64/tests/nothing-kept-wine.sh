@@ -9,7 +9,7 @@
 #
 #   nothing-kept-wine.sh SCRATCH PICTURE PROGRAM.exe WINE-RUN [ARGS...]
 #
-# WINE-RUN and its ARGS are tools/wine-run.sh as a test program needs it
+# WINE-RUN and its ARGS are win64/wine/wine-run.sh as a test program needs it
 # (the --path arguments); this script runs itself inside it.
 set -euo pipefail
 if [ -z "${WINE:-}" ]; then
@@ -21,7 +21,7 @@ if [ -z "${WINE:-}" ]; then
         "$@" --prefix "$scratch/prefix" --host "$0" "$scratch" "$picture" "$program"
 fi
 scratch=$1 picture=$2 program=$3
-. "$(dirname "$0")/../../tools/lib/wine.sh"
+. "$(dirname "$0")/../wine/wine.sh"
 name=$(basename "$program" .exe)
 drive=$WINEPREFIX/drive_c
 

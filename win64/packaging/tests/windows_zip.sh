@@ -2,12 +2,12 @@
 # The portable zip, unpacked into a fresh folder: one folder inside, holding
 # the program and exactly what it needs (every DLL imported is there or part
 # of Windows, nothing else is), stripped, and the program starts from there and shows
-# its window. Runs inside tools/wine-run.sh --host.
+# its window. Runs inside win64/wine/wine-run.sh --host.
 # Usage: ZIP WORKDIR PROGRAM.exe TITLE WxH
 set -euo pipefail
 zip=$1 work=$2 program=$3 title=$4 size=$5
 here=$(cd "$(dirname "$0")" && pwd)
-tools=$here/../../tools
+win64=$here/../..
 rm -rf "$work"
 mkdir -p "$work"
 (cd "$work" && cmake -E tar xf "$zip")
@@ -18,7 +18,7 @@ folder=$work/${tops[0]}
 echo "unpacked into ${tops[0]}"
 [ -f "$folder/$program" ] || { echo "FAIL: no $program at the top of the folder"; exit 1; }
 
-/usr/bin/python3 "$tools/windows-imports.py" --objdump x86_64-w64-mingw32-objdump "$folder"
+/usr/bin/python3 "$win64/windows-imports.py" --objdump x86_64-w64-mingw32-objdump "$folder"
 
 # Beside the DLLs, exactly the plugins Qt loads for a widgets program on
 # Windows and Qt's own Chinese texts (确定, 取消; 確定, 取消).
@@ -43,4 +43,4 @@ while IFS= read -r -d '' binary; do
 done < <(find "$folder" -iname '*.dll' -print0 -o -iname '*.exe' -print0)
 echo "no debug sections"
 
-"$tools/wine-window.sh" --title "$title" --size "$size" "$folder/$program"
+"$win64/wine/wine-window.sh" --title "$title" --size "$size" "$folder/$program"

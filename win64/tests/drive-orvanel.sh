@@ -1,23 +1,19 @@
 #!/usr/bin/env bash
 # Uses the real orvanel.exe under Wine as a person would, with the keyboard on
 # the X server Wine draws on, and reads back what the program shows through
-# the clipboard, which Wine shares with X. Runs inside tools/wine-run.sh --host.
+# the clipboard, which Wine shares with X. Runs inside win64/wine/wine-run.sh --host.
 #
 #   drive-orvanel.sh ANSWERS SHOTS_DIR PROGRAM.exe
 #
 # ANSWERS is what the core built with the program answers for the entries
-# typed here (windows/tests/driven-entries.tsv, answered at build time): the
+# typed here (win64/tests/driven-entries.tsv, answered at build time): the
 # verse shown and the warning's line must be those. Screenshots of the window
 # with a verse, of the warning box and of the birth dialog are left in
 # SHOTS_DIR for people to look at.
 set -euo pipefail
-. "$(dirname "$0")/../../tools/lib/wine.sh"
+. "$(dirname "$0")/../wine/wine.sh"
 
-: "${WINE:?run inside tools/wine-run.sh --host}" "${DISPLAY:?}"
-if [ $# -ne 3 ]; then
-    echo "usage: $0 ANSWERS SHOTS_DIR PROGRAM.exe" >&2
-    exit 2
-fi
+wine_script "ANSWERS SHOTS_DIR PROGRAM.exe" 3 "$@"
 answers=$1 shots=$2 program=$3
 image=$(basename "$program")
 mkdir -p "$shots"

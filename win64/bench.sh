@@ -15,8 +15,8 @@ if [ -z "${WINE:-}" ]; then
     cmake --build "$bin" --target map_clock >/dev/null
     cmake --preset windows >/dev/null
     cmake --build --preset windows --target orvanel bare_window >/dev/null
-    # A prefix of its own, and its private X server, from tools/wine-run.sh.
-    exec tools/wine-run.sh --prefix "$windows/wine-bench" --host "$0" "$@"
+    # A prefix of its own, and its private X server, from win64/wine/wine-run.sh.
+    exec win64/wine/wine-run.sh --prefix "$windows/wine-bench" --host "$0" "$@"
 fi
 
 # The prefix's server and its services stay up between starts, as on a
@@ -32,7 +32,7 @@ launcher() {
     chmod +x "$work/$1"
 }
 launcher orvanel "$windows/orvanel.exe"
-launcher floor "$windows/windows/bare_window/bare_window.exe"
+launcher floor "$windows/win64/bare_window/bare_window.exe"
 
 echo "== Under Wine: process start to window mapped and to its first frame, with peak"
 echo "   memory at each; $rounds rounds alternating orvanel.exe and the floor, three runs"

@@ -8,13 +8,13 @@
 # Usage: PREFIX INSTALLER.exe ZIP PROGRAM.exe TITLE WxH VERSION
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../../tools/lib/xserver.sh"
+. "$here/../../../tools/lib/xserver.sh"
 if [ -z "${WINE:-}" ]; then
     rm -rf "$1"
-    exec "$here/../../tools/wine-run.sh" --prefix "$1" --host "$0" "$@"
+    exec "$here/../../wine/wine-run.sh" --prefix "$1" --host "$0" "$@"
 fi
 prefix=$1 installer=$2 zip=$3 program=$4 title=$5 size=$6 version=$7
-fail() { echo "FAIL: $*"; exit 1; }
+. "$here/../../../tools/lib/fail.sh"
 drive=$WINEPREFIX/drive_c
 folder="$drive/Program Files/Orvanel"
 menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Orvanel"
@@ -70,7 +70,7 @@ sys.exit(0 if target.encode("cp1252") + b"\0" in link or target.encode("utf-16-l
     "$menu/Orvanel.lnk" "$program" || fail "the Start-menu entry does not start $program"
 echo "Start menu: Orvanel -> C:\\Program Files\\Orvanel\\$program"
 
-"$here/../../tools/wine-window.sh" --title "$title" --size "$size" "$folder/$program"
+"$here/../../wine/wine-window.sh" --title "$title" --size "$size" "$folder/$program"
 
 # The uninstaller copies itself to a temporary folder, starts the copy and
 # returns; the copy is done when the prefix has no program left running.

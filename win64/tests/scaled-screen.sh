@@ -5,7 +5,7 @@
 # logical size times the scale, that text and borders are drawn at the
 # screen's full resolution rather than drawn small and stretched, that the
 # verse after 计  算 lies wholly inside the window and that the rows of labels,
-# lists and verse stay apart. Runs inside tools/wine-run.sh --host, in a
+# lists and verse stay apart. Runs inside win64/wine/wine-run.sh --host, in a
 # prefix of its own for each scale (the setting is the prefix's).
 #
 #   scaled-screen.sh DPI SHOTS_DIR PROGRAM.exe
@@ -15,13 +15,9 @@
 # SHOTS_DIR as orvanel-DPI.png and dialog-DPI.png. Rows other than 96 compare
 # the dialog with the size the 96 dpi row left there.
 set -euo pipefail
-. "$(dirname "$0")/../../tools/lib/wine.sh"
+. "$(dirname "$0")/../wine/wine.sh"
 
-: "${WINE:?run inside tools/wine-run.sh --host}" "${DISPLAY:?}"
-if [ $# -ne 3 ]; then
-    echo "usage: $0 DPI SHOTS_DIR PROGRAM.exe" >&2
-    exit 2
-fi
+wine_script "DPI SHOTS_DIR PROGRAM.exe" 3 "$@"
 dpi=$1 shots=$2 program=$3
 mkdir -p "$shots"
 rm -f "$shots/orvanel-$dpi.png" "$shots/dialog-$dpi.png" "$shots/failure-$dpi.png"

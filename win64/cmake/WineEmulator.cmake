@@ -2,7 +2,7 @@
 # ordinary CTest tests.
 
 # orvanel_use_wine(RUNNER <script> PREFIX <folder> [DLL_FOLDERS <folder>...])
-# Makes RUNNER (tools/wine-run.sh) the build's emulator, in the Wine prefix
+# Makes RUNNER (win64/wine/wine-run.sh) the build's emulator, in the Wine prefix
 # PREFIX, with DLL_FOLDERS on Windows' DLL search path: tests then find the
 # runtime and Qt's DLLs there, where deployed programs have them beside
 # themselves. Sets, in the caller's scope, CMAKE_CROSSCOMPILING_EMULATOR and
@@ -20,7 +20,7 @@ function(orvanel_use_wine)
 endfunction()
 
 # orvanel_wine_prefix_shared(<test>...)
-# The tests run in the build's one Wine prefix, where tools/wine-run.sh runs
+# The tests run in the build's one Wine prefix, where win64/wine/wine-run.sh runs
 # one program at a time: CTest starts them one after another, so that no test
 # spends its timeout waiting for its turn. Tests with a prefix of their own
 # run beside them.
