@@ -117,6 +117,7 @@ def main():
     parser.add_argument("--icon", type=pathlib.Path, required=True)
     parser.add_argument("--out", type=pathlib.Path, required=True)
     parser.add_argument("--rsvg-convert", default="rsvg-convert", help="the program that draws the PNG icons")
+    parser.add_argument("--node", default="node", help="Node, which makes the scripts small (minify.mjs)")
     args = parser.parse_args()
 
     out = args.out
@@ -148,6 +149,11 @@ def main():
     worker = worker.replace("@VERSION@", digest.hexdigest()[:16])
     worker = worker.replace("@FILES@", json.dumps(["./"] + kept + ["sw.js"]))
     (out / "sw.js").write_text(worker, encoding="utf-8")
+    # The page's scripts, without comments, white space and long local names;
+    # traditional.js is data already, written as JSON, and the worker stays
+    # as written, read as it is by the tests of an update.
+    subprocess.run([args.node, str(pathlib.Path(__file__).with_name("minify.mjs")), str(out),
+                    "core.js", "card.js", "app.js"], check=True)
 
 
 if __name__ == "__main__":
