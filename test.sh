@@ -12,8 +12,10 @@
 # core; those that share what cannot be shared hold a CTest resource lock.
 set -euo pipefail
 cd "$(dirname "$0")"
+# [node] is installed only where no Node is (setup/node-packages.sh), but
+# its programs count as listed.
 sections=(program tests windows web node)
-setup/ensure-packages.sh "${sections[@]:0:4}"
+setup/ensure-packages.sh program tests windows web
 setup/node-packages.sh
 node=$(command -v node)
 PATH=$(setup/listed-path.py "$PWD/build/listed-path" "${sections[@]}")
