@@ -10,6 +10,7 @@
 #include "BirthWording.h"
 #include "Card.h"
 #include "ConstUnits.h"
+#include "Reader.h"
 #include "Reading.h"
 #include "Reckoning.h"
 #include "Script.h"
@@ -162,6 +163,74 @@ void Names(TJson& json, const TTextTable<Rows, Columns>& table) {
     json.Array(table, [](TJson& j, const auto& row) { j.Text(row[column::Name]); });
 }
 
+// The page's labels, buttons and titles by the names its HTML marks them
+// with (data-word), written in at build time.
+void PageWords(TJson& json) {
+    // The line under the title names the button as it shows, its two spaces kept.
+    std::string calculate(words::kCalculate);
+    for (std::size_t at = calculate.find(' '); at != std::string::npos; at = calculate.find(' ', at)) {
+        calculate.replace(at, 1, "\u00a0");
+    }
+    const std::pair<std::string_view, std::string> named[] = {
+        {"title", std::string(words::kPageTitle)},
+        {"description", std::string(words::kPageDescription)},
+        {"scriptSwitch", std::string(words::kScriptSwitch)},
+        {"toSimplified", std::string(words::kToSimplified)},
+        {"toSimplifiedShort", std::string(words::kToSimplifiedShort)},
+        {"toTraditional", std::string(words::kToTraditional)},
+        {"toTraditionalShort", std::string(words::kToTraditionalShort)},
+        {"cardTitle", std::string(words::kCardTitle)},
+        {"lead", Say(words::kPageLead, {calculate})},
+        {"choose", std::string(words::kChoose)},
+        {"yearList", std::string(ListName(wkYear))},
+        {"monthList", std::string(ListName(wkMonth))},
+        {"dayList", std::string(ListName(wkDay))},
+        {"hourList", std::string(ListName(wkHour))},
+        {"calculate", std::string(words::kCalculate)},
+        {"result", std::string(words::kResult)},
+        {"explanationHead", std::string(words::kExplanationHead)},
+        {"pictureHead", std::string(words::kPictureHead)},
+        {"longPress", std::string(words::kLongPress)},
+        {"sharePicture", std::string(words::kSharePicture)},
+        {"savePicture", std::string(words::kSavePicture)},
+        {"copyPicture", std::string(words::kCopyPicture)},
+        {"gregorianSummary", std::string(words::kGregorianSummary)},
+        {"place", std::string(words::kPlaceChoice)},
+        {"birthDate", std::string(words::kBirthDate)},
+        {"birthTime", std::string(words::kBirthTime)},
+        {"nextDay", std::string(words::kNextDayChoice)},
+        {"standardTime", std::string(words::kStandardTimeChoice)},
+        {"localSummer", std::string(words::kLocalSummerChoice)},
+        {"leapSplit", std::string(words::kLeapSplitChoice)},
+        {"springYear", std::string(words::kSpringYearChoice)},
+        {"fill", std::string(words::kFill)},
+        {"needsScript", std::string(words::kNeedsScript)},
+    };
+    json.Open('{');
+    for (const auto& [name, text] : named) {
+        json.Key(name).Text(text);
+    }
+    json.Close('}');
+}
+
+// The faces the core names for each script and role; the page adds the
+// browser's generic ones.
+void Faces(TJson& json) {
+    const auto faces = [&json](TScript script) {
+        json.Open('{');
+        for (const auto& [name, face] : {std::pair{"sans", TFace::Sans}, std::pair{"serif", TFace::Serif}}) {
+            json.Key(name).Array(ChineseFaces(script, face), [](TJson& j, std::string_view f) { j.Text(f); });
+        }
+        json.Close('}');
+    };
+    json.Open('{');
+    json.Key("simplified");
+    faces(TScript::Simplified);
+    json.Key("traditional");
+    faces(TScript::Traditional);
+    json.Close('}');
+}
+
 }  // namespace
 
 ORVANEL_EXPORT("orvanel_input") char* orvanel_input(std::uint32_t size) {
@@ -202,6 +271,11 @@ ORVANEL_EXPORT("orvanel_lists") std::uint32_t orvanel_lists() {
     }
     json.Close(']');
     json.Key("explanationHead").Text(words::kExplanationHead);
+    json.Key("words");
+    PageWords(json);
+    json.Key("faces");
+    Faces(json);
+    json.Key("speakingPause").Number(kSpeakingPauseMs);
     json.Key("weightHeads").Array(words::kWeightHeads, [](TJson& j, std::string_view head) { j.Text(head); });
     json.Key("birthForm").Open('{');
     json.Key("nextDay").Text(words::kNextDayChoice);

@@ -8,7 +8,12 @@
   const $ = (id) => document.getElementById(id);
   const pickers = [$('year'), $('month'), $('day'), $('hour')];
   let reader = null;  // the core, once it has come
-  const core = loadCore().then((loaded) => { reader = loaded; return loaded; });
+  let lists = null;  // the core's lists, and the lines, faces and pause the page takes from it
+  const core = loadCore().then((loaded) => {
+    reader = loaded;
+    lists = loaded.lists();
+    return loaded;
+  });
   let script = readerScript();
   // What is on screen of the core's, to be said again in the other characters.
   let shownReading = null;
@@ -19,7 +24,6 @@
   let card = null;  // the core's card of the verse shown
   let picture = null;  // that card as a PNG: { blob, url }
   let filled = null;  // the Gregorian birth that last filled the pickers, as it was given
-  let lists = null;  // the core's lists, and the lines the page shows around them
 
   function loadCore() {
     if (location.protocol === 'file:') {
@@ -73,46 +77,36 @@
     return converted.get(text) || text;
   }
 
-  // The page's own texts, as the HTML has them, in the reader's characters.
-  // What the core said (marked data-said) is said again by its own code; the
+  // The page's own words, by the names the HTML marks them with (words.js
+  // has them), in the reader's characters; the pickers' entries too. The
   // switch's two links stay each in its own characters.
-  const written = new Map();  // node → { what: the HTML's text, as first read }
-  function rewrite(node, what, now, put) {
-    const texts = written.get(node) || new Map();
-    written.set(node, texts);
-    if (!texts.has(what)) {
-      texts.set(what, now);
-    }
-    const text = say(texts.get(what));
-    if (text !== now) {
-      put(text);
-    }
-  }
-
+  let rewritten = false;
   function writePage() {
     for (const link of [$('to-hans'), $('to-hant')]) {
       link.toggleAttribute('aria-current', link.id === `to-${script}`);
     }
     // The HTML is in simplified characters: a reader of them costs the first
     // frame nothing.
-    if (script === 'hans' && written.size === 0) {
+    if (script === 'hans' && !rewritten) {
       return;
     }
+    rewritten = true;
     document.documentElement.lang = documentLanguage();
-    rewrite(document, 'title', document.title, (text) => { document.title = text; });
-    const own = (element) => !element.closest('[data-said], noscript') &&
-      (element.closest('[lang]') === document.documentElement);
-    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
-    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
-      if (own(node.parentElement) && /[\u3400-\u9fff]/.test(node.data)) {
-        rewrite(node, 'data', node.data, (text) => { node.data = text; });
+    const own = (element) => element.closest('[lang]') === document.documentElement;
+    for (const element of document.querySelectorAll('[data-word]')) {
+      if (own(element)) {
+        element.textContent = say(self.OrvanelWords[element.dataset.word]);
       }
     }
-    for (const element of document.body.querySelectorAll('[aria-label], [alt]')) {
-      for (const name of ['aria-label', 'alt']) {
-        const now = element.getAttribute(name);
-        if (own(element) && now) {
-          rewrite(element, name, now, (text) => element.setAttribute(name, text));
+    for (const element of document.querySelectorAll('[data-word-aria-label]')) {
+      if (own(element)) {
+        element.setAttribute('aria-label', say(self.OrvanelWords[element.dataset.wordAriaLabel]));
+      }
+    }
+    for (const select of pickers) {
+      for (const option of select.options) {
+        if (option.value !== '') {
+          option.textContent = say(option.value);
         }
       }
     }
@@ -251,7 +245,6 @@
       showRefusal(answer.refusal);
       return;
     }
-    lists = lists || loaded.lists();
     showReading(answer.reading, lists);
     bringIntoView($('result'));
     await showCard(answer.reading, number);
@@ -285,7 +278,7 @@
   // messaging apps, offer to save or forward an image that is long-pressed.
   function drawCard(shown) {
     const canvas = document.createElement('canvas');
-    OrvanelCard.draw(canvas, shown, script);
+    OrvanelCard.draw(canvas, shown, lists.faces[script === 'hant' ? 'traditional' : 'simplified']);
     return new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
   }
 
@@ -350,9 +343,9 @@
     }
   }
 
-  // The answer is spoken once the typing pauses, and never while a year is
-  // still being typed: a date field gives 0198-07-26 on the way to 1987.
-  const pause = 1000;
+  // The answer is spoken once the typing pauses (the core's pause), and never
+  // while a year is still being typed: a date field gives 0198-07-26 on the
+  // way to 1987.
   let speech = null;
   let spokenBirth = '';
 
@@ -377,7 +370,7 @@
         if (!yearBeingTyped()) {
           speakBirth(say(answer.text));
         }
-      }, pause);
+      }, lists.speakingPause);
     }
   }
 

@@ -3,21 +3,18 @@
 (function (root) {
   'use strict';
 
-  // Each script's glyphs have their own standard shapes: its own faces.
-  const FACES = {
-    hans: {
-      sans: 'system-ui, "Noto Sans CJK SC", "PingFang SC", "Microsoft YaHei", sans-serif',
-      serif: '"Noto Serif CJK SC", "Songti SC", SimSun, serif',
-    },
-    hant: {
-      sans: 'system-ui, "Noto Sans CJK TC", "PingFang TC", "Microsoft JhengHei", sans-serif',
-      serif: '"Noto Serif CJK TC", "Songti TC", PMingLiU, serif',
-    },
-  };
-  let faces = FACES.hans;
+  // The core's faces for the card's characters (each script's glyphs have
+  // their own standard shapes), after the system's own sans face and before
+  // the browser's generic ones.
+  let families = null;
+
+  function fontFamilies(faces) {
+    const named = (names) => names.map((name) => `"${name}"`).join(', ');
+    return { sans: `system-ui, ${named(faces.sans)}, sans-serif`, serif: `${named(faces.serif)}, serif` };
+  }
 
   function font(text, size) {
-    return `${text.bold ? '700 ' : ''}${size}px ${faces[text.face]}`;
+    return `${text.bold ? '700 ' : ''}${size}px ${families[text.face]}`;
   }
 
   // Smaller rather than cut, down to the card's floor; past it, cut with an
@@ -41,9 +38,9 @@
     return shown;
   }
 
-  // script: "hans" or "hant", the characters the card's texts are in.
-  function draw(canvas, card, script = 'hans') {
-    faces = FACES[script];
+  // faces: the core's {sans, serif} for the characters the card's texts are in.
+  function draw(canvas, card, faces) {
+    families = fontFamilies(faces);
     canvas.width = card.width;
     canvas.height = card.height;
     const context = canvas.getContext('2d');
