@@ -41,7 +41,10 @@ std::string output;
 
 // A JSON writer for the few shapes the answers take. Texts are valid UTF-8
 // (the page encodes them; the core cuts only at whole characters), so only
-// quotes, backslashes and control characters need escaping.
+// quotes, backslashes and control characters need escaping. Debian's
+// nlohmann-json 3.11 would write them too, but it brings streams and locales
+// into the module: about 100 KB more, 20 KB gzipped, on a module of 54 KB
+// gzipped, where the page's first load is to stay near 60 KB.
 class TJson {
 public:
     explicit TJson(std::string& out) : out_(out) { out_.clear(); }

@@ -2,7 +2,8 @@
 // functions built natively as the desktop builds the core: every list
 // combination, every day of the calendar at each period's edges (and a day
 // either side of it), the choices where they matter, the texts people type,
-// and the cards of readings and births. Answers are compared byte for byte.
+// and the cards of readings and births. Answers are compared byte for byte,
+// and each is held to the module's schema (web/answers.schema.json).
 //
 // usage: node same-answers.mjs SITE_FOLDER NATIVE_PROGRAM
 
@@ -10,8 +11,14 @@ import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import vm from 'node:vm';
+import { fileURLToPath } from 'node:url';
+import { faults } from './schema.mjs';
 
 const [site, native] = process.argv.slice(2);
+const schema = JSON.parse(readFileSync(fileURLToPath(new URL('../answers.schema.json', import.meta.url)), 'utf8'));
+// The schema's part for each kind of request.
+const answerOf = { lists: 'lists', hint: 'hourHint', traditional: 'traditional', read: 'read', birth: 'birth',
+                   card: 'card' };
 
 const context = vm.createContext({ atob, TextEncoder, TextDecoder, WebAssembly, console });
 context.self = context;
@@ -185,6 +192,7 @@ function ask(request) {
 const hex = (text) => Buffer.from(text, 'utf8').toString('hex');
 let asked = 0;
 let differing = 0;
+let unlike = 0;
 const kinds = {};
 
 function compare(batch) {
@@ -196,7 +204,11 @@ function compare(batch) {
   const expected = run.stdout.split('\n');
   batch.forEach((request, i) => {
     const answer = ask(request);
-    JSON.parse(answer);  // the page reads it so
+    // The page reads it so, and takes it as the schema describes it.
+    const found = faults(JSON.parse(answer), schema.$defs[answerOf[request[0]]]);
+    if (found.length > 0 && ++unlike <= 10) {
+      console.error(`unlike the schema: ${JSON.stringify(request)}\n  ${found.slice(0, 5).join('\n  ')}`);
+    }
     ++asked;
     kinds[request[0]] = (kinds[request[0]] || 0) + 1;
     if (answer !== expected[i]) {
@@ -246,5 +258,5 @@ if (!streamed.equals(embedded)) {
 
 console.log(`asked ${asked} questions (${Object.entries(kinds).map(([k, n]) => `${k} ${n}`).join(', ')}) ` +
             `in ${((Date.now() - started) / 1000).toFixed(1)} s`);
-console.log(`${asked - differing} passed, ${differing} failed`);
-process.exit(differing === 0 && sane && baked.length === 0 && streamed.equals(embedded) ? 0 : 1);
+console.log(`${asked - differing} passed, ${differing} failed, ${unlike} unlike the schema`);
+process.exit(differing === 0 && unlike === 0 && sane && baked.length === 0 && streamed.equals(embedded) ? 0 : 1);
