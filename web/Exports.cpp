@@ -299,6 +299,16 @@ ORVANEL_EXPORT("orvanel_lists") std::uint32_t orvanel_lists() {
     return Answer();
 }
 
+ORVANEL_EXPORT("orvanel_reader") std::uint32_t orvanel_reader(std::uint32_t length) {
+    TJson json(output);
+    const auto [tag] = Texts<1>({length});
+    json.Open('{');
+    json.Key("script").Text(ScriptOfLanguage(tag) == TScript::Traditional ? "traditional" : "simplified");
+    json.Key("place").Number(static_cast<int>(PlaceOfLanguage(tag)));
+    json.Close('}');
+    return Answer();
+}
+
 ORVANEL_EXPORT("orvanel_hour_hint") std::uint32_t orvanel_hour_hint(std::uint32_t length) {
     TJson json(output);
     const auto [name] = Texts<1>({length});

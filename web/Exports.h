@@ -17,6 +17,9 @@ const char* orvanel_output();
 
 // The lists, the page's words, faces and pause, and the birth form's lines.
 std::uint32_t orvanel_lists();
+// The characters and the birthplace of a reader of the language the input's
+// text names, a language tag as the browser gives it.
+std::uint32_t orvanel_reader(std::uint32_t length);
 // The hint for the period named exactly by the input's text
 // ("时间为9：00--11：00"), or null.
 std::uint32_t orvanel_hour_hint(std::uint32_t length);

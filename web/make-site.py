@@ -5,9 +5,9 @@ element marked data-word="NAME" gets the word as its text, data-word-ATTR as
 that attribute) and its scripts named in it; the module as a binary,
 compiled while it streams in where the page is served, and its bytes as a
 classic script for a page opened from a file (which may load scripts but not
-fetch a .wasm); the page's words by name (words.js) and in traditional
-characters, as the module converts them (traditional.js), for the page to
-say again in the reader's characters; and the service worker with the list of files it keeps
+fetch a .wasm); the page's texts in traditional characters, as the module
+converts them (traditional.js), for the page to say again in the reader's
+characters; and the service worker with the list of files it keeps
 and a cache name that changes with any of them."""
 
 import argparse
@@ -23,9 +23,8 @@ import xml.etree.ElementTree as ElementTree
 
 # Only a page opened from a file loads it, and a file needs no worker.
 FILE_ONLY = "orvanel-wasm.js"
-# Made here, before the page's own scripts: the page's words by name, and
-# every text of the HTML's in traditional characters.
-WORDS = "words.js"
+# Made here, before the page's own scripts: every text of the page's in
+# traditional characters.
 TRADITIONAL = "traditional.js"
 
 SVG = "http://www.w3.org/2000/svg"
@@ -105,7 +104,7 @@ def with_words(source, words):
 def page(source, lists, scripts):
     form = lists["birthForm"]
     filled = {
-        "<!--@scripts@-->": "\n".join(f'<script src="{name}" defer></script>' for name in [WORDS, TRADITIONAL, *scripts]),
+        "<!--@scripts@-->": "\n".join(f'<script src="{name}" defer></script>' for name in [TRADITIONAL, *scripts]),
         "<!--@year@-->": year_options(lists),
         "<!--@month@-->": options(lists["month"]),
         "<!--@day@-->": options(lists["day"]),
@@ -157,9 +156,7 @@ def main():
     (out / "index.html").write_text(page((args.page / "index.html").read_text(encoding="utf-8"), lists,
                                          args.scripts), encoding="utf-8")
     shutil.copyfile(args.wasm, out / "orvanel.wasm")
-    words = json.dumps(page_words(lists), ensure_ascii=False, sort_keys=True)
     traditional = json.dumps(answers["traditional"], ensure_ascii=False, sort_keys=True)
-    (out / WORDS).write_text(f"self.OrvanelWords = {words};\n", encoding="utf-8")
     (out / TRADITIONAL).write_text(f"self.OrvanelTraditional = {traditional};\n", encoding="utf-8")
     shutil.copyfile(args.icon, out / "icon.svg")
     draw_icons(args.icon, out, args.rsvg_convert)

@@ -1,5 +1,6 @@
 // The reading card as the core lays it out (orvanel_card): the page only
-// fits each text to its box in the browser's faces and draws.
+// fits each text to its box in the browser's faces and draws it, shows it as
+// a picture and keeps it as the person asks.
 (function (root) {
   'use strict';
 
@@ -72,5 +73,75 @@
     context.letterSpacing = '0px';
   }
 
-  root.OrvanelCard = { draw };
+  // The card in the reader's characters, as its texts are on the page.
+  function inScript(laid, say) {
+    const texts = laid.texts.map((text) => ({ ...text, text: say(text.text) }));
+    return { ...laid, fileName: say(laid.fileName), texts };
+  }
+
+  // A picture, not a canvas: a phone's browser, and the in-app browsers of
+  // messaging apps, offer to save or forward an image that is long-pressed.
+  function picture(laid, faces) {
+    const canvas = document.createElement('canvas');
+    draw(canvas, laid, faces);
+    return new Promise((resolve) => canvas.toBlob(resolve, 'image/png'))
+      .then((blob) => ({ blob, url: URL.createObjectURL(blob) }));
+  }
+
+  // state.card: {laid, picture} of the verse shown, or null; state.cardStatus:
+  // what keeping it said last.
+  function drawPart(state, say) {
+    const image = document.getElementById('card-image');
+    document.getElementById('card').hidden = !state.card;
+    document.getElementById('card-status').textContent = say(state.cardStatus) || '';
+    if (!state.card) {
+      image.removeAttribute('src');
+      return;
+    }
+    const { laid, picture: shown } = state.card;
+    if (image.getAttribute('src') !== shown.url) {
+      image.src = shown.url;
+    }
+    image.alt = laid.texts.map((text) => text.text).join(' ');
+  }
+
+  // The ways to keep it: each gives the core's line for what was done, or
+  // nothing where the person changed their mind.
+  async function share(card) {
+    const file = new File([card.picture.blob], card.laid.fileName, { type: 'image/png' });
+    try {
+      await navigator.share({ files: [file] });
+      return card.laid.said.shared;
+    } catch (error) {
+      return error.name === 'AbortError' ? null : save(card);
+    }
+  }
+
+  function save(card) {
+    const link = document.createElement('a');
+    link.href = card.picture.url;
+    link.download = card.laid.fileName;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    return card.laid.said.saved;
+  }
+
+  async function copy(card) {
+    try {
+      await navigator.clipboard.write([new ClipboardItem({ 'image/png': card.picture.blob })]);
+      return card.laid.said.copied;
+    } catch (error) {
+      return card.laid.said.copyRefused;
+    }
+  }
+
+  // Offered only where the browser can.
+  function ways() {
+    const probe = new File([new Uint8Array(1)], 'probe.png', { type: 'image/png' });
+    return { share: Boolean(navigator.canShare && navigator.canShare({ files: [probe] })),
+             copy: Boolean(root.ClipboardItem && navigator.clipboard && navigator.clipboard.write) };
+  }
+
+  root.OrvanelCard = { draw, inScript, picture, drawPart, share, save, copy, ways };
 })(typeof self !== 'undefined' ? self : globalThis);

@@ -47,6 +47,7 @@
     // The answers as the module wrote them, for tests that compare bytes.
     const text = {
       lists: () => answer(exports.orvanel_lists()),
+      reader: (tag) => answer(exports.orvanel_reader(...put([tag]))),
       hourHint: (name) => answer(exports.orvanel_hour_hint(...put([name]))),
       traditional: (text) => answer(exports.orvanel_traditional(...put([text]))),
       read: (texts) => answer(exports.orvanel_read(...put(texts))),
@@ -65,6 +66,7 @@
     return {
       text,
       lists: () => JSON.parse(text.lists()),
+      reader: (tag) => JSON.parse(text.reader(tag)),
       hourHint: (name) => JSON.parse(text.hourHint(name)),
       traditional: (words) => JSON.parse(text.traditional(words)),
       read: (texts) => JSON.parse(text.read(texts)),

@@ -17,7 +17,7 @@ import { faults } from './schema.mjs';
 const [site, native] = process.argv.slice(2);
 const schema = JSON.parse(readFileSync(fileURLToPath(new URL('../answers.schema.json', import.meta.url)), 'utf8'));
 // The schema's part for each kind of request.
-const answerOf = { lists: 'lists', hint: 'hourHint', traditional: 'traditional', read: 'read', birth: 'birth',
+const answerOf = { lists: 'lists', reader: 'reader', hint: 'hourHint', traditional: 'traditional', read: 'read', birth: 'birth',
                    card: 'card' };
 
 const context = vm.createContext({ atob, TextEncoder, TextDecoder, WebAssembly, console });
@@ -40,8 +40,16 @@ const odd = ['', ' ', '\u3000', '\u00a0', '\t1987\t', ' 1987 ', '１９８７', 
 // split, the year from 立春.
 const plain = ['0', '0', '0', '0', '0', '0'];
 
+// Language tags as browsers give them, and some no browser gives.
+const tags = ['', 'zh', 'zh-CN', 'zh-TW', 'zh-HK', 'zh-MO', 'zh-SG', 'zh-Hant', 'zh-Hans', 'zh-Hant-TW', 'zh-Hans-HK',
+  'zh-Hant-HK-u-nu-hanidec', 'zh-hk', 'ZH-tw', 'zh_TW', 'zh_TW.UTF-8', 'zh-yue-HK', 'zh-419', 'en-US', 'en-HK', 'ja-JP',
+  'zha-TW', '-TW', 'zh-', 'zh--TW', 'x'];
+
 function* cases() {
   yield ['lists'];
+  for (const tag of tags) {
+    yield ['reader', tag];
+  }
   for (const name of [...lists.hour, ...odd]) {
     yield ['hint', name];
   }
@@ -176,6 +184,7 @@ function asChoices([nextDay, standardTime, place, localSummer, leapSplit, spring
 function ask(request) {
   switch (request[0]) {
     case 'lists': return core.text.lists();
+    case 'reader': return core.text.reader(request[1]);
     case 'hint': return core.text.hourHint(request[1]);
     case 'traditional': return core.text.traditional(request[1]);
     case 'read': return core.text.read(request.slice(1));

@@ -81,6 +81,8 @@ int main() {
             length = orvanel_lists();
         } else if (fields[0] == "hint" && texts.size() == 1) {
             length = orvanel_hour_hint(Put(texts)[0]);
+        } else if (fields[0] == "reader" && texts.size() == 1) {
+            length = orvanel_reader(Put(texts)[0]);
         } else if (fields[0] == "traditional" && texts.size() == 1) {
             length = orvanel_traditional(Put(texts)[0]);
         } else if (fields[0] == "read" && texts.size() == 4) {
