@@ -151,7 +151,7 @@ inline constexpr std::string_view kPageUpdated = "本页已有新版本，重新
 
 // The front ends' labels, buttons and titles. The lists are labelled with
 // their names (kListNames). First the words both front ends show, then those
-// only the window has.
+// only the window has, then those only the page has.
 inline constexpr std::string_view kCalculate = "计  算";
 inline constexpr std::string_view kResult = "结果";
 inline constexpr std::string_view kBirthDate = "公历日期";
@@ -172,6 +172,28 @@ inline constexpr std::string_view kCalendarButton = "日历…";
 inline constexpr std::string_view kFromCalendar = "从日历选日期";
 inline constexpr std::string_view kFromCalendarKey = "从日历选日期（Alt+↓）";
 inline constexpr std::string_view kPngFiles = "PNG 图片 (*.png)";
+
+// The page's own: its title and description, the switch of characters (each
+// link in its own), the line under the title naming the button, the pickers'
+// empty choice, the card's head and hint, the button that shares it, the way
+// in for a Gregorian birthday and its button, and the line for a browser
+// that runs no script.
+inline constexpr std::string_view kPageTitle = "称骨 · Orvanel";
+inline constexpr std::string_view kPageDescription =
+    "选农历出生的年、月、日和时辰，按称骨歌算出骨重和相应的诗句与白话解释；只知道公历生日也能换算。";
+inline constexpr std::string_view kScriptSwitch = "简体与繁体";
+inline constexpr std::string_view kToSimplified = "简体字";
+inline constexpr std::string_view kToSimplifiedShort = "简";
+inline constexpr std::string_view kToTraditional = "繁體字";
+inline constexpr std::string_view kToTraditionalShort = "繁";
+inline constexpr std::string_view kPageLead = "选农历出生的年、月、日和时辰，按“{}”。";
+inline constexpr std::string_view kChoose = "请选择";
+inline constexpr std::string_view kPictureHead = "图片";
+inline constexpr std::string_view kLongPress = "长按图片可以保存或转发。";
+inline constexpr std::string_view kSharePicture = "分享图片";
+inline constexpr std::string_view kGregorianSummary = "只知道公历生日？按公历填写";
+inline constexpr std::string_view kFill = "填入四项";
+inline constexpr std::string_view kNeedsScript = "这个页面要开启 JavaScript 才能计算。";
 
 }  // namespace orvanel::words
 

@@ -10,6 +10,7 @@
 #include "BirthWording.h"
 #include "Card.h"
 #include "ConstUnits.h"
+#include "Reader.h"
 #include "Reading.h"
 #include "Reckoning.h"
 #include "Script.h"
@@ -40,7 +41,10 @@ std::string output;
 
 // A JSON writer for the few shapes the answers take. Texts are valid UTF-8
 // (the page encodes them; the core cuts only at whole characters), so only
-// quotes, backslashes and control characters need escaping.
+// quotes, backslashes and control characters need escaping. Debian's
+// nlohmann-json 3.11 would write them too, but it brings streams and locales
+// into the module: about 100 KB more, 20 KB gzipped, on a module of 54 KB
+// gzipped, where the page's first load is to stay near 60 KB.
 class TJson {
 public:
     explicit TJson(std::string& out) : out_(out) { out_.clear(); }
@@ -162,6 +166,76 @@ void Names(TJson& json, const TTextTable<Rows, Columns>& table) {
     json.Array(table, [](TJson& j, const auto& row) { j.Text(row[column::Name]); });
 }
 
+// The page's labels, buttons and titles by the names its HTML marks them
+// with (data-word), written in at build time.
+void PageWords(TJson& json) {
+    // The line under the title names the button as it shows, its two spaces kept.
+    std::string calculate(words::kCalculate);
+    for (std::size_t at = calculate.find(' '); at != std::string::npos; at = calculate.find(' ', at)) {
+        calculate.replace(at, 1, "\u00a0");
+    }
+    const std::string lead = Say(words::kPageLead, {calculate});
+    const std::pair<std::string_view, std::string_view> named[] = {
+        {"title", words::kPageTitle},
+        {"description", words::kPageDescription},
+        {"scriptSwitch", words::kScriptSwitch},
+        {"toSimplified", words::kToSimplified},
+        {"toSimplifiedShort", words::kToSimplifiedShort},
+        {"toTraditional", words::kToTraditional},
+        {"toTraditionalShort", words::kToTraditionalShort},
+        {"cardTitle", words::kCardTitle},
+        {"lead", lead},
+        {"choose", words::kChoose},
+        {"yearList", ListName(wkYear)},
+        {"monthList", ListName(wkMonth)},
+        {"dayList", ListName(wkDay)},
+        {"hourList", ListName(wkHour)},
+        {"calculate", words::kCalculate},
+        {"result", words::kResult},
+        {"explanationHead", words::kExplanationHead},
+        {"pictureHead", words::kPictureHead},
+        {"longPress", words::kLongPress},
+        {"sharePicture", words::kSharePicture},
+        {"savePicture", words::kSavePicture},
+        {"copyPicture", words::kCopyPicture},
+        {"gregorianSummary", words::kGregorianSummary},
+        {"place", words::kPlaceChoice},
+        {"birthDate", words::kBirthDate},
+        {"birthTime", words::kBirthTime},
+        {"nextDay", words::kNextDayChoice},
+        {"standardTime", words::kStandardTimeChoice},
+        {"localSummer", words::kLocalSummerChoice},
+        {"leapSplit", words::kLeapSplitChoice},
+        {"springYear", words::kSpringYearChoice},
+        {"fill", words::kFill},
+        {"needsScript", words::kNeedsScript},
+        {"updated", words::kPageUpdated},
+    };
+    json.Open('{');
+    for (const auto& [name, text] : named) {
+        json.Key(name).Text(text);
+    }
+    json.Close('}');
+}
+
+// The faces the core names for each script and role; the page adds the
+// browser's generic ones.
+void Faces(TJson& json) {
+    const auto faces = [&json](TScript script) {
+        json.Open('{');
+        for (const auto& [name, face] : {std::pair{"sans", TFace::Sans}, std::pair{"serif", TFace::Serif}}) {
+            json.Key(name).Array(ChineseFaces(script, face), [](TJson& j, std::string_view f) { j.Text(f); });
+        }
+        json.Close('}');
+    };
+    json.Open('{');
+    json.Key("simplified");
+    faces(TScript::Simplified);
+    json.Key("traditional");
+    faces(TScript::Traditional);
+    json.Close('}');
+}
+
 }  // namespace
 
 ORVANEL_EXPORT("orvanel_input") char* orvanel_input(std::uint32_t size) {
@@ -202,6 +276,11 @@ ORVANEL_EXPORT("orvanel_lists") std::uint32_t orvanel_lists() {
     }
     json.Close(']');
     json.Key("explanationHead").Text(words::kExplanationHead);
+    json.Key("words");
+    PageWords(json);
+    json.Key("faces");
+    Faces(json);
+    json.Key("speakingPause").Number(kSpeakingPauseMs);
     json.Key("weightHeads").Array(words::kWeightHeads, [](TJson& j, std::string_view head) { j.Text(head); });
     json.Key("birthForm").Open('{');
     json.Key("nextDay").Text(words::kNextDayChoice);
@@ -218,7 +297,16 @@ ORVANEL_EXPORT("orvanel_lists") std::uint32_t orvanel_lists() {
     json.Key("first").Text(DateText(calendar.first));
     json.Key("last").Text(DateText(calendar.last));
     json.Close('}');
-    json.Key("updated").Text(words::kPageUpdated);
+    json.Close('}');
+    return Answer();
+}
+
+ORVANEL_EXPORT("orvanel_reader") std::uint32_t orvanel_reader(std::uint32_t length) {
+    TJson json(output);
+    const auto [tag] = Texts<1>({length});
+    json.Open('{');
+    json.Key("script").Text(ScriptOfLanguage(tag) == TScript::Traditional ? "traditional" : "simplified");
+    json.Key("place").Number(static_cast<int>(PlaceOfLanguage(tag)));
     json.Close('}');
     return Answer();
 }
@@ -238,49 +326,6 @@ ORVANEL_EXPORT("orvanel_traditional") std::uint32_t orvanel_traditional(std::uin
     TJson json(output);
     const auto [text] = Texts<1>({length});
     json.Text(InScript(text, TScript::Traditional));
-    return Answer();
-}
-
-// The reading of the four texts laid in the input: the entries as the lists
-// show them, the weights in words, the verse; or the one refusal and its line.
-ORVANEL_EXPORT("orvanel_read")
-std::uint32_t orvanel_read(std::uint32_t year, std::uint32_t month, std::uint32_t day, std::uint32_t hour) {
-    TJson json(output);
-    const TReadingAnswer answer = ReadEntries(Texts<4>({year, month, day, hour}));
-    json.Open('{');
-    if (const auto* refusal = std::get_if<TEntryRefusal>(&answer)) {
-        json.Key("refusal").Open('{');
-        json.Key("list").Number(refusal->list);
-        json.Key("reason").Text(ReasonName(refusal->reason));
-        json.Key("held").Text(refusal->held);
-        json.Key("text").Text(RefusalText(*refusal));
-        json.Close('}');
-    } else {
-        const auto& reading = std::get<TEntryReading>(answer);
-        json.Key("reading").Open('{');
-        json.Key("rows").Array(reading.rows, [](TJson& j, std::size_t row) { j.Number(static_cast<int>(row)); });
-        json.Key("names").Array(reading.names, [](TJson& j, const std::string& name) { j.Text(name); });
-        json.Key("weights").Array(reading.weights, [](TJson& j, int weight) { j.Number(weight); });
-        json.Key("weightWords").Array(reading.weights, [](TJson& j, int weight) { j.Text(WeightWords(weight)); });
-        json.Key("score").Number(reading.score);
-        json.Key("scoreWords").Text(WeightWords(reading.score));
-        json.Key("boneWeight").Text(BoneWeightLine(reading.score));
-        json.Key("verse").Text(reading.verse);
-        json.Key("phrases").Array(reading.phrases, [](TJson& j, std::string_view phrase) { j.Text(phrase); });
-        json.Key("explanation").Text(reading.explanation);
-        json.Key("spoken").Text(SpokenReading(reading));
-        json.Key("year").Number(reading.year);
-        json.Key("countsAs");
-        if (reading.countsAs) {
-            json.Number(*reading.countsAs);
-        } else {
-            json.Null();
-        }
-        json.Key("stemBranch").Text(reading.stemBranch);
-        json.Key("yearWords").Text(YearWords(reading));
-        json.Close('}');
-    }
-    json.Close('}');
     return Answer();
 }
 
@@ -399,28 +444,11 @@ const char* RoleName(TCardRole role) {
 
 }  // namespace
 
+namespace {
+
 // The card, as the desktop draws it: the texts in their boxes, the frames and
 // the rule; the page only fits each text to its box and draws.
-ORVANEL_EXPORT("orvanel_card")
-std::uint32_t orvanel_card(std::uint32_t year, std::uint32_t month, std::uint32_t day, std::uint32_t hour,
-                           std::int32_t fromBirth, std::uint32_t dateLength, std::uint32_t timeLength,
-                           std::int32_t nextDay, std::int32_t standardTime, std::int32_t place,
-                           std::int32_t localSummer, std::int32_t leapSplit, std::int32_t springYear) {
-    const auto texts = Texts<6>({year, month, day, hour, dateLength, timeLength});
-    const TReadingAnswer answer = ReadEntries({texts[0], texts[1], texts[2], texts[3]});
-    TJson json(output);
-    const auto* reading = std::get_if<TEntryReading>(&answer);
-    if (reading == nullptr) {
-        json.Null();
-        return Answer();
-    }
-    std::optional<TBirthWording> birth;
-    if (fromBirth != 0) {
-        birth = WordBirth(ConvertBirth(texts[4], texts[5],
-                                       Choices(nextDay, standardTime, place, localSummer, leapSplit, springYear)),
-                          texts[5]);
-    }
-    const TCard card = MakeCard(*reading, birth ? &*birth : nullptr);
+void WriteCard(TJson& json, const TCard& card) {
     json.Open('{');
     json.Key("width").Number(card.width);
     json.Key("height").Number(card.height);
@@ -462,5 +490,65 @@ std::uint32_t orvanel_card(std::uint32_t year, std::uint32_t month, std::uint32_
     json.Key("saved").Text(Say(words::kSavedAs, {card.fileName}));
     json.Close('}');
     json.Close('}');
+}
+
+}  // namespace
+
+// The reading of the four texts laid first in the input: the entries as the
+// lists show them, the weights in words, the verse; or the one refusal and
+// its line. A reading asked with its card comes with it, laid from the same
+// reading; the birth after the four texts is told on it where it gives them.
+ORVANEL_EXPORT("orvanel_read")
+std::uint32_t orvanel_read(std::uint32_t year, std::uint32_t month, std::uint32_t day, std::uint32_t hour,
+                           std::int32_t withCard, std::uint32_t dateLength, std::uint32_t timeLength,
+                           std::int32_t nextDay, std::int32_t standardTime, std::int32_t place,
+                           std::int32_t localSummer, std::int32_t leapSplit, std::int32_t springYear) {
+    const auto texts = Texts<6>({year, month, day, hour, dateLength, timeLength});
+    TJson json(output);
+    const TReadingAnswer answer = ReadEntries({texts[0], texts[1], texts[2], texts[3]});
+    json.Open('{');
+    if (const auto* refusal = std::get_if<TEntryRefusal>(&answer)) {
+        json.Key("refusal").Open('{');
+        json.Key("list").Number(refusal->list);
+        json.Key("reason").Text(ReasonName(refusal->reason));
+        json.Key("held").Text(refusal->held);
+        json.Key("text").Text(RefusalText(*refusal));
+        json.Close('}');
+    } else {
+        const auto& reading = std::get<TEntryReading>(answer);
+        json.Key("reading").Open('{');
+        json.Key("rows").Array(reading.rows, [](TJson& j, std::size_t row) { j.Number(static_cast<int>(row)); });
+        json.Key("names").Array(reading.names, [](TJson& j, const std::string& name) { j.Text(name); });
+        json.Key("weights").Array(reading.weights, [](TJson& j, int weight) { j.Number(weight); });
+        json.Key("weightWords").Array(reading.weights, [](TJson& j, int weight) { j.Text(WeightWords(weight)); });
+        json.Key("score").Number(reading.score);
+        json.Key("scoreWords").Text(WeightWords(reading.score));
+        json.Key("boneWeight").Text(BoneWeightLine(reading.score));
+        json.Key("verse").Text(reading.verse);
+        json.Key("phrases").Array(reading.phrases, [](TJson& j, std::string_view phrase) { j.Text(phrase); });
+        json.Key("explanation").Text(reading.explanation);
+        json.Key("spoken").Text(SpokenReading(reading));
+        json.Key("year").Number(reading.year);
+        json.Key("countsAs");
+        if (reading.countsAs) {
+            json.Number(*reading.countsAs);
+        } else {
+            json.Null();
+        }
+        json.Key("stemBranch").Text(reading.stemBranch);
+        json.Key("yearWords").Text(YearWords(reading));
+        json.Close('}');
+        if (withCard != 0) {
+            // An empty or refused birth gives no entries, and so no lines.
+            const TBirthWording birth = WordBirth(
+                ConvertBirth(texts[4], texts[5],
+                             Choices(nextDay, standardTime, place, localSummer, leapSplit, springYear)),
+                texts[5]);
+            json.Key("card");
+            WriteCard(json, MakeCard(reading, &birth));
+        }
+    }
+    json.Close('}');
     return Answer();
 }
+

@@ -4,7 +4,8 @@
 // module and for the native build of the same functions that the tests hold
 // it against. Texts are UTF-8, laid end to end in the buffer orvanel_input
 // gives; every answer is JSON in the buffer orvanel_output gives, and the
-// functions return its length in bytes.
+// functions return its length in bytes. What each answer holds is written
+// once, in web/answers.schema.json, which the tests hold every answer to.
 
 #include <cstdint>
 
@@ -14,41 +15,29 @@ extern "C" {
 char* orvanel_input(std::uint32_t size);
 const char* orvanel_output();
 
-// {"year","month","day","hour": the lists' entries, "otherYears": the other
-// years of the calendar the year list takes typed, "explanationHead": what
-// heads a verse's plain explanation, "weightHeads": the four
-// weights' heads, "birthForm": {nextDay, standardTime, place, places,
-// localSummer, leapSplit, springYear, rules, first, last}, the birth form's
-// lines, the birthplaces in order, the rules of the defaults and the first and
-// last day it converts}
+// The lists, the page's words, faces and pause, and the birth form's lines.
 std::uint32_t orvanel_lists();
+// The characters and the birthplace of a reader of the language the input's
+// text names, a language tag as the browser gives it.
+std::uint32_t orvanel_reader(std::uint32_t length);
 // The hint for the period named exactly by the input's text
 // ("时间为9：00--11：00"), or null.
 std::uint32_t orvanel_hour_hint(std::uint32_t length);
-// {"reading": {rows, names, weights, weightWords, score, scoreWords,
-// boneWeight, verse, phrases, explanation, spoken, year, countsAs,
-// stemBranch, yearWords}} or
-// {"refusal": {list, reason, held, text}}
-std::uint32_t orvanel_read(std::uint32_t year, std::uint32_t month, std::uint32_t day, std::uint32_t hour);
 // `length` bytes of text in the input, in traditional characters, as the
 // desktop shows them to readers of that script: a JSON string.
 std::uint32_t orvanel_traditional(std::uint32_t length);
-// {settled, line, notes, text, rules: the rules in force, standardTimeMatters,
-// elsewhere, entries, gregorian, filled, field: "date" or "time", the field a
-// refusal is about, or null}. `place` is TBirthPlace's order (0 the mainland,
-// 4 elsewhere); `localSummer` counts only elsewhere.
+// The conversion of a Gregorian birth. `place` is TBirthPlace's order (0 the
+// mainland, 4 elsewhere); `localSummer` counts only elsewhere.
 std::uint32_t orvanel_birth(std::uint32_t dateLength, std::uint32_t timeLength, std::int32_t nextDay,
                             std::int32_t standardTime, std::int32_t place, std::int32_t localSummer,
                             std::int32_t leapSplit, std::int32_t springYear);
-// The card of the reading of the four texts laid first in the input, as
-// {width, height, paper, lines, smallest, frames, rules, texts, fileName,
-// said: {copied, copyRefused, saved, shared}: what the page says once it is
-// kept or shared},
-// or null where the reading is refused. Where `fromBirth` is not 0, the
-// birth's date and time follow them, with its choices as orvanel_birth takes
-// them: the card tells it while the entries are the four it gave.
-std::uint32_t orvanel_card(std::uint32_t year, std::uint32_t month, std::uint32_t day, std::uint32_t hour,
-                           std::int32_t fromBirth, std::uint32_t dateLength, std::uint32_t timeLength,
+// The reading of the four texts laid first in the input, or the one
+// refusal. With `withCard` not 0 a reading comes with its card, laid from it;
+// the birth's date and time follow the four texts, with its choices as
+// orvanel_birth takes them, and the card tells the birth where it gives these
+// four entries (empty texts for none).
+std::uint32_t orvanel_read(std::uint32_t year, std::uint32_t month, std::uint32_t day, std::uint32_t hour,
+                           std::int32_t withCard, std::uint32_t dateLength, std::uint32_t timeLength,
                            std::int32_t nextDay, std::int32_t standardTime, std::int32_t place,
                            std::int32_t localSummer, std::int32_t leapSplit, std::int32_t springYear);
 }

@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
 """Lays out the static site: the page's files, with the pickers' entries and
-the form's lines from the core's lists written into the HTML; the module as a
-binary, compiled while it streams in where the page is served, and its bytes
-as a classic script for a page opened from a file (which may load scripts but
-not fetch a .wasm); the HTML's texts in traditional characters, as the module
-converts them (traditional.js); and the service worker with the list of files it keeps and
-a cache name that changes with any of them."""
+every word of the page from the core's catalogue written into the HTML (an
+element marked data-word="NAME" gets the word as its text, data-word-ATTR as
+that attribute), and its scripts, one after the other in page.js, named in
+it; the module as a binary, compiled while it streams in where the page is
+served, and its bytes as a classic script for a page opened from a file
+(which may load scripts but not fetch a .wasm); the page's texts in
+traditional characters, as the module converts them (traditional.js), for
+the page to say again in the reader's characters; and the service worker
+with the list of files it keeps and a cache name that changes with any of
+them."""
+
 
 import argparse
 import base64
@@ -13,13 +18,19 @@ import hashlib
 import html
 import json
 import pathlib
+import re
 import shutil
 import subprocess
 import xml.etree.ElementTree as ElementTree
 
-PAGE_FILES = ["style.css", "core.js", "card.js", "app.js", "manifest.webmanifest"]
 # Only a page opened from a file loads it, and a file needs no worker.
 FILE_ONLY = "orvanel-wasm.js"
+# Made here, before the page's own scripts: every text of the page's in
+# traditional characters.
+TRADITIONAL = "traditional.js"
+# The page's scripts, one after the other in one file: a phone fetches one,
+# and it compresses better whole than in parts.
+SCRIPT = "page.js"
 
 SVG = "http://www.w3.org/2000/svg"
 
@@ -77,25 +88,36 @@ def year_options(lists):
     return "".join(group(names) for names in (before, years, after) if names)
 
 
+def with_words(source, words):
+    """Each element marked with a word's name gets the word: data-word as its
+    text (the element is empty in the source), data-word-ATTR as ATTR."""
+    def word(name):
+        if name not in words:
+            raise SystemExit(f"make-site: the catalogue has no word {name}")
+        return words[name]
+
+    def element(match):
+        tag = match.group(0)
+        for attribute, name in re.findall(r' data-word-([a-z-]+)="(\w+)"', tag):
+            tag = tag[:-1] + f' {attribute}="{html.escape(word(name))}">'
+        text = re.search(r' data-word="(\w+)"', tag)
+        return tag + (html.escape(word(text.group(1)), quote=False) if text else "")
+
+    return re.sub(r"<[a-z0-9]+ [^>]*data-word[^>]*>", element, source)
+
+
 def page(source, lists):
     form = lists["birthForm"]
     filled = {
+        "<!--@scripts@-->": "\n".join(f'<script src="{name}" defer></script>' for name in [TRADITIONAL, SCRIPT]),
         "<!--@year@-->": year_options(lists),
         "<!--@month@-->": options(lists["month"]),
         "<!--@day@-->": options(lists["day"]),
         "<!--@hour@-->": options(lists["hour"]),
-        "<!--@explanationHead@-->": html.escape(lists["explanationHead"]),
-        "<!--@nextDay@-->": html.escape(form["nextDay"]),
-        "<!--@standardTime@-->": html.escape(form["standardTime"]),
         "<!--@rules@-->": html.escape(form["rules"]),
-        "<!--@place@-->": html.escape(form["place"]),
         # The birthplaces by their number in the module's order.
-        "<!--@places@-->": "".join(f'<option value="{i}">{html.escape(name)}</option>'
-                                   for i, name in enumerate(form["places"])),
-        "<!--@localSummer@-->": html.escape(form["localSummer"]),
-        "<!--@leapSplit@-->": html.escape(form["leapSplit"]),
-        "<!--@springYear@-->": html.escape(form["springYear"]),
-        "<!--@updated@-->": html.escape(lists["updated"]),
+        "<!--@places@-->": "".join(f'<option value="{i}" data-word="place{i}"></option>'
+                                   for i in range(len(form["places"]))),
         "@first@": form["first"],
         "@last@": form["last"],
     }
@@ -105,12 +127,20 @@ def page(source, lists):
         source = source.replace(mark, text)
     if "@" in source.replace("@media", ""):
         raise SystemExit("make-site: index.html keeps a mark nothing filled")
-    return source
+    return with_words(source, page_words(lists))
+
+
+def page_words(lists):
+    """The page's words by the names its HTML marks them with."""
+    places = {f"place{i}": name for i, name in enumerate(lists["birthForm"]["places"])}
+    return {**lists["words"], **places}
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--page", type=pathlib.Path, required=True, help="the page's source folder")
+    parser.add_argument("--files", nargs="+", required=True, help="the page's files copied as they are")
+    parser.add_argument("--scripts", nargs="+", required=True, help="the page's scripts, in the order they run")
     parser.add_argument("--wasm", type=pathlib.Path, required=True)
     parser.add_argument("--lists", type=pathlib.Path, required=True,
                         help="lists.mjs's answer: the module's lists and the HTML's texts in traditional characters")
@@ -125,15 +155,17 @@ def main():
         shutil.rmtree(out)
     out.mkdir(parents=True)
 
-    for name in PAGE_FILES:
+    for name in args.files:
         shutil.copyfile(args.page / name, out / name)
+    (out / SCRIPT).write_text("".join((args.page / name).read_text(encoding="utf-8") for name in args.scripts),
+                              encoding="utf-8")
     answers = json.loads(args.lists.read_text(encoding="utf-8"))
     lists = answers["lists"]
     (out / "index.html").write_text(page((args.page / "index.html").read_text(encoding="utf-8"), lists),
                                     encoding="utf-8")
     shutil.copyfile(args.wasm, out / "orvanel.wasm")
     traditional = json.dumps(answers["traditional"], ensure_ascii=False, sort_keys=True)
-    (out / "traditional.js").write_text(f"self.OrvanelTraditional = {traditional};\n", encoding="utf-8")
+    (out / TRADITIONAL).write_text(f"self.OrvanelTraditional = {traditional};\n", encoding="utf-8")
     shutil.copyfile(args.icon, out / "icon.svg")
     draw_icons(args.icon, out, args.rsvg_convert)
     module = base64.b64encode(args.wasm.read_bytes()).decode("ascii")
@@ -152,8 +184,7 @@ def main():
     # The page's scripts, without comments, white space and long local names;
     # traditional.js is data already, written as JSON, and the worker stays
     # as written, read as it is by the tests of an update.
-    subprocess.run([args.node, str(pathlib.Path(__file__).with_name("minify.mjs")), str(out),
-                    "core.js", "card.js", "app.js"], check=True)
+    subprocess.run([args.node, str(pathlib.Path(__file__).with_name("minify.mjs")), str(out), SCRIPT], check=True)
 
 
 if __name__ == "__main__":

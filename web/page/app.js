@@ -1,25 +1,54 @@
-// The page over the core: four pickers, 计  算, the Gregorian birth, the
-// card. Every line a person reads about a reading or a birth is the core's;
-// the pickers' entries are in the HTML already, so a person can pick while
-// the module is still on its way.
+// The page over the core: its state in one place, one function that draws
+// it, and the person's actions, each of which asks the core, changes the
+// state, draws it and says what a screen reader should hear. The parts are
+// drawn by their own files: the reader's characters (script.js), the
+// reading (reading.js), the card (card.js) and the Gregorian birth
+// (birth.js). Every line a person reads is the core's; the pickers' entries
+// are in the HTML already, so a person can pick while the module is still
+// on its way.
 (function () {
   'use strict';
 
   const $ = (id) => document.getElementById(id);
-  const pickers = [$('year'), $('month'), $('day'), $('hour')];
-  let reader = null;  // the core, once it has come
-  const core = loadCore().then((loaded) => { reader = loaded; return loaded; });
-  let script = readerScript();
-  // What is on screen of the core's, to be said again in the other characters.
-  let shownReading = null;
-  let shownRefusal = null;
-  // Counts the answers shown and withdrawn, so that an answer still being
-  // drawn when the entries change is dropped, not shown beside them.
-  let answerNumber = 0;
-  let card = null;  // the core's card of the verse shown
-  let picture = null;  // that card as a PNG: { blob, url }
-  let filled = null;  // the Gregorian birth that last filled the pickers, as it was given
-  let lists = null;  // the core's lists, and the lines the page shows around them
+  const pickers = OrvanelReading.pickers();
+
+  const state = {
+    script: OrvanelScript.chosen(),  // 'hans' or 'hant'
+    core: null,                       // the module, once it has come
+    lists: null,                      // its lists, words, faces and pause
+    answer: null,                     // its {reading, card} or {refusal} for the entries shown, or null
+    invalid: [false, false, false, false],  // the pickers a refusal marked, until each holds an entry
+    hourHint: null,                   // the span of the period picked
+    card: null,                       // {laid, picture} of the verse shown
+    cardStatus: null,                 // what keeping the card said last
+    birth: null,                      // {given, answer, pressed}: the conversion of what the form holds
+    fillStatus: null,                 // what 填入四项 said last
+    filled: null,                     // the birth that last filled the pickers, as it was given
+    // Counts the answers shown and withdrawn, so that a card still being
+    // drawn when the entries change is dropped, not shown beside them.
+    answerNumber: 0,
+    updated: false,                   // a new build has taken over the page shown
+  };
+
+  const say = (text) => OrvanelScript.say(text, state.script, state.core);
+
+  function render() {
+    OrvanelScript.writePage(state.script, pickers);
+    OrvanelReading.draw(state, say);
+    OrvanelCard.drawPart(state, say);
+    OrvanelBirth.draw(state, say);
+    $('updated').hidden = !state.updated;
+  }
+
+  // A live region speaks a change of its text; the same text again is
+  // emptied first so that it is spoken again.
+  function announce(text) {
+    const region = $('announce');
+    region.textContent = '';
+    setTimeout(() => { region.textContent = text; }, 50);
+  }
+
+  const speaker = OrvanelBirth.Speaker(announce);
 
   function loadCore() {
     if (location.protocol === 'file:') {
@@ -35,175 +64,37 @@
     return OrvanelCore.fetchAndLoad('orvanel.wasm');
   }
 
-  // The reader's characters: the address says (#hant, #hans: a shared link
-  // keeps it, and nothing is kept on the device), else the browser's first
-  // Chinese language; the design's simplified ones for every other.
-  function readerScript() {
-    if (location.hash === '#hant' || location.hash === '#hans') {
-      return location.hash.slice(1);
-    }
-    const chinese = (navigator.languages || [navigator.language]).find((tag) => /^zh\b/i.test(tag));
-    return chinese && /^zh-(hant|tw|hk|mo)\b/i.test(chinese) ? 'hant' : 'hans';
-  }
-
-  // The language the document is in, so that the browser sets it in the
-  // faces of its characters: the reader's own region where the browser names
-  // one of the traditional ones.
-  function documentLanguage() {
-    if (script === 'hans') {
-      return 'zh-CN';
-    }
-    const chinese = (navigator.languages || []).find((tag) => /^zh-(hant-)?(tw|hk|mo)\b/i.test(tag));
-    return chinese ? `zh-Hant-${chinese.slice(-2).toUpperCase()}` : 'zh-Hant';
-  }
-
-  // A text of the core's in the reader's characters: the HTML's own come
-  // converted with the site, any other from the core once it is here.
-  const converted = new Map();
-  function say(text) {
-    if (script === 'hans' || !text) {
-      return text;
-    }
-    if (self.OrvanelTraditional && Object.hasOwn(self.OrvanelTraditional, text)) {
-      return self.OrvanelTraditional[text];
-    }
-    if (!converted.has(text) && reader) {
-      converted.set(text, reader.traditional(text));
-    }
-    return converted.get(text) || text;
-  }
-
-  // The page's own texts, as the HTML has them, in the reader's characters.
-  // What the core said (marked data-said) is said again by its own code; the
-  // switch's two links stay each in its own characters.
-  const written = new Map();  // node → { what: the HTML's text, as first read }
-  function rewrite(node, what, now, put) {
-    const texts = written.get(node) || new Map();
-    written.set(node, texts);
-    if (!texts.has(what)) {
-      texts.set(what, now);
-    }
-    const text = say(texts.get(what));
-    if (text !== now) {
-      put(text);
-    }
-  }
-
-  function writePage() {
-    for (const link of [$('to-hans'), $('to-hant')]) {
-      link.toggleAttribute('aria-current', link.id === `to-${script}`);
-    }
-    // The HTML is in simplified characters: a reader of them costs the first
-    // frame nothing.
-    if (script === 'hans' && written.size === 0) {
-      return;
-    }
-    document.documentElement.lang = documentLanguage();
-    rewrite(document, 'title', document.title, (text) => { document.title = text; });
-    const own = (element) => !element.closest('[data-said], noscript') &&
-      (element.closest('[lang]') === document.documentElement);
-    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
-    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
-      if (own(node.parentElement) && /[\u3400-\u9fff]/.test(node.data)) {
-        rewrite(node, 'data', node.data, (text) => { node.data = text; });
-      }
-    }
-    for (const element of document.body.querySelectorAll('[aria-label], [alt]')) {
-      for (const name of ['aria-label', 'alt']) {
-        const now = element.getAttribute(name);
-        if (own(element) && now) {
-          rewrite(element, name, now, (text) => element.setAttribute(name, text));
-        }
-      }
-    }
-  }
-
-  // A live region speaks a change of its text; the same text again is
-  // emptied first so that it is spoken again.
-  function announce(text) {
-    const region = $('announce');
-    region.textContent = '';
-    setTimeout(() => { region.textContent = text; }, 50);
-  }
-
-  // A period's clock span (9：00--11：00) is never broken across lines: a
-  // browser may break after a full-width colon.
-  function showText(element, text) {
-    element.replaceChildren(...text.split(/(\d+：\d+(?:--\d+：\d+)?)/).map((part, i) => {
-      if (i % 2 === 0) {
-        return part;
-      }
-      const span = document.createElement('span');
-      span.className = 'time';
-      span.textContent = part;
-      return span;
-    }));
-  }
-
-  // Shown where it happened, and spoken, in the reader's characters.
-  function tell(line, text) {
-    const said = say(text);
-    showText(line, said);
-    announce(said);
-  }
-
-  function describedBy(element, id, on) {
-    const ids = (element.getAttribute('aria-describedby') || '').split(' ').filter((x) => x && x !== id);
-    if (on) {
-      ids.push(id);
-    }
-    if (ids.length > 0) {
-      element.setAttribute('aria-describedby', ids.join(' '));
-    } else {
-      element.removeAttribute('aria-describedby');
-    }
-  }
-
-  function markInvalid(element, message) {
-    element.setAttribute('aria-invalid', 'true');
-    describedBy(element, message, true);
-  }
-
-  function markValid(element, message) {
-    element.removeAttribute('aria-invalid');
-    describedBy(element, message, false);
-  }
+  const core = loadCore().then((loaded) => {
+    state.core = loaded;
+    state.lists = loaded.lists();
+    return loaded;
+  });
 
   // An answer stands only beside the entries it answers.
   function withdraw() {
-    answerNumber += 1;
-    $('result').hidden = true;
-    $('warning').hidden = true;
-    $('warning').textContent = '';
-    $('answer').hidden = true;
-    $('card').hidden = true;
-    $('card-status').textContent = '';
-    card = null;
-    if (picture) {
-      URL.revokeObjectURL(picture.url);
-      picture = null;
-    }
-    $('card-image').removeAttribute('src');
-    shownReading = null;
-    shownRefusal = null;
-    for (const select of pickers) {
-      describedBy(select, 'warning', false);
+    state.answerNumber += 1;
+    state.answer = null;
+    state.cardStatus = null;
+    if (state.card) {
+      URL.revokeObjectURL(state.card.picture.url);
+      state.card = null;
     }
   }
 
   function pickerChanged(event) {
     withdraw();
     if (event.target.value !== '') {
-      markValid(event.target, 'warning');
+      state.invalid[pickers.indexOf(event.target)] = false;
     }
+    render();
   }
 
   async function showHourSpan(speak) {
-    const answer = await core;
-    const hint = $('hour').value ? say(answer.hourHint($('hour').value)) : null;
-    showText($('hour-span'), hint || '');
-    if (hint && speak) {
-      announce(hint);
+    const loaded = await core;
+    state.hourHint = $('hour').value ? loaded.hourHint($('hour').value) : null;
+    render();
+    if (state.hourHint && speak) {
+      announce(say(state.hourHint));
     }
   }
 
@@ -213,222 +104,89 @@
     element.scrollIntoView({ behavior: still ? 'auto' : 'smooth', block: 'start' });
   }
 
-  function showRefusal(refusal) {
-    shownRefusal = refusal;
-    $('answer').hidden = true;
-    $('warning').hidden = false;
-    $('warning').textContent = say(refusal.text);
-    $('result').hidden = false;
-    const select = pickers[refusal.list];
-    markInvalid(select, 'warning');
-    announce(say(refusal.text));
-    // Back to the entry to mend, as the desktop does.
-    select.focus();
-  }
-
-  function showReading(reading, lists, { speak } = { speak: true }) {
-    shownReading = reading;
-    // The pickers show what was counted, in the lists' own spelling.
-    reading.names.forEach((name, i) => { pickers[i].value = name; });
-    $('warning').hidden = true;
-    $('verse').replaceChildren(...reading.phrases.map((phrase) => {
-      const line = document.createElement('span');
-      line.textContent = say(phrase);
-      return line;
-    }));
-    $('explanation').textContent = say(reading.explanation);
-    $('bone-weight').textContent = say(reading.boneWeight);
-    $('weights').replaceChildren(...reading.weightWords.map((words, i) => {
-      const item = document.createElement('div');
-      const name = document.createElement('dt');
-      name.textContent = say(lists.weightHeads[i]);
-      const value = document.createElement('dd');
-      value.textContent = say(words);
-      item.append(name, value);
-      return item;
-    }));
-    $('year-words').textContent = say(reading.yearWords);
-    $('answer').hidden = false;
-    $('result').hidden = false;
-    if (speak) {
-      announce(say(reading.spoken));
-    }
-  }
-
   async function calculate(event) {
     event.preventDefault();
     const loaded = await core;
     withdraw();
-    const number = answerNumber;
-    const answer = loaded.read(pickers.map((select) => select.value));
+    const number = state.answerNumber;
+    // The card comes with the reading; it tells the birth that filled the
+    // pickers while they hold the entries it gave.
+    const answer = loaded.read(pickers.map((select) => select.value), { card: true, birth: state.filled });
+    state.answer = answer;
     if (answer.refusal) {
-      showRefusal(answer.refusal);
+      state.invalid[answer.refusal.list] = true;
+      render();
+      announce(say(answer.refusal.text));
+      // Back to the entry to mend, as the desktop does.
+      pickers[answer.refusal.list].focus();
       return;
     }
-    lists = lists || loaded.lists();
-    showReading(answer.reading, lists);
+    // The pickers show what was counted, in the lists' own spelling.
+    answer.reading.names.forEach((name, i) => { pickers[i].value = name; });
+    render();
+    announce(say(answer.reading.spoken));
     bringIntoView($('result'));
-    await showCard(answer.reading, number);
+    await showCard(number);
   }
 
-  // The card in the reader's characters, as its texts are on the page.
-  function cardInScript(laid) {
-    const texts = laid.texts.map((text) => ({ ...text, text: say(text.text) }));
-    return { ...laid, fileName: say(laid.fileName), texts };
-  }
-
-  async function showCard(reading, number) {
-    // The core puts the birth on the card while the entries are the four it gave.
-    const shown = cardInScript(reader.card(reading.names, filled));
-    const blob = await drawCard(shown);
-    if (number !== answerNumber) {
+  async function showCard(number) {
+    const laid = OrvanelCard.inScript(state.answer.card, say);
+    const picture = await OrvanelCard.picture(laid, state.lists.faces[state.script === 'hant' ? 'traditional'
+                                                                                             : 'simplified']);
+    if (number !== state.answerNumber) {
+      URL.revokeObjectURL(picture.url);
       return;
     }
-    if (picture) {
-      URL.revokeObjectURL(picture.url);
+    if (state.card) {
+      URL.revokeObjectURL(state.card.picture.url);
     }
-    card = shown;
-    picture = { blob, url: URL.createObjectURL(blob) };
-    const image = $('card-image');
-    image.src = picture.url;
-    image.alt = shown.texts.map((text) => text.text).join(' ');
-    $('card').hidden = false;
+    state.card = { laid, picture };
+    render();
   }
 
-  // A picture, not a canvas: a phone's browser, and the in-app browsers of
-  // messaging apps, offer to save or forward an image that is long-pressed.
-  function drawCard(shown) {
-    const canvas = document.createElement('canvas');
-    OrvanelCard.draw(canvas, shown, script);
-    return new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
-  }
-
-  async function shareCard() {
-    const file = new File([picture.blob], card.fileName, { type: 'image/png' });
-    try {
-      await navigator.share({ files: [file] });
-      tell($('card-status'), card.said.shared);
-    } catch (error) {
-      if (error.name !== 'AbortError') {
-        saveCard();
-      }
-    }
-  }
-
-  function saveCard() {
-    const link = document.createElement('a');
-    link.href = picture.url;
-    link.download = card.fileName;
-    document.body.append(link);
-    link.click();
-    link.remove();
-    tell($('card-status'), card.said.saved);
-  }
-
-  async function copyCard() {
-    const said = card.said;
-    try {
-      await navigator.clipboard.write([new ClipboardItem({ 'image/png': picture.blob })]);
-      tell($('card-status'), said.copied);
-    } catch (error) {
-      tell($('card-status'), said.copyRefused);
-    }
-  }
-
-  function birthGiven() {
-    return { date: $('birth-date').value, time: $('birth-time').value,
-             nextDay: $('next-day').checked, standardTime: $('standard-time').checked,
-             place: Number($('birth-place').value), localSummer: $('local-summer').checked,
-             leapSplit: $('leap-split').checked, springYear: $('spring-year').checked };
-  }
-
-  // The birthplace a reader of the browser's first Chinese language most
-  // likely means, in the module's order: Taiwan, Hong Kong or Macau for
-  // Chinese of those places, the mainland for every other.
-  function readerPlace() {
-    const chinese = (navigator.languages || [navigator.language]).find((tag) => /^zh\b/i.test(tag)) || '';
-    const region = (chinese.match(/-(tw|hk|mo)\b/i) || [])[1];
-    return { hk: 1, mo: 2, tw: 3 }[(region || '').toLowerCase()] || 0;
-  }
-
-  const birthFields = { date: $('birth-date'), time: $('birth-time') };
-
-  // The conversion's line describes both fields; the one it refuses is marked.
-  function markBirth(answer, settled) {
-    for (const [name, field] of Object.entries(birthFields)) {
-      if (settled && answer.field === name) {
-        field.setAttribute('aria-invalid', 'true');
-      } else {
-        field.removeAttribute('aria-invalid');
-      }
-    }
-  }
-
-  // The answer is spoken once the typing pauses, and never while a year is
-  // still being typed: a date field gives 0198-07-26 on the way to 1987.
-  const pause = 1000;
-  let speech = null;
-  let spokenBirth = '';
-
-  function yearBeingTyped() {
-    return document.activeElement === $('birth-date') && $('birth-date').value.startsWith('0');
-  }
-
-  function speakBirth(text) {
-    clearTimeout(speech);
-    speech = null;
-    if (text !== spokenBirth) {
-      spokenBirth = text;
-      announce(text);
-    }
-  }
-
-  function speakBirthLater(answer) {
-    clearTimeout(speech);
-    speech = null;
-    if (answer.settled) {
-      speech = setTimeout(() => {
-        if (!yearBeingTyped()) {
-          speakBirth(say(answer.text));
-        }
-      }, pause);
+  async function keepCard(way) {
+    const said = await way(state.card);
+    if (said) {
+      state.cardStatus = said;
+      render();
+      announce(say(said));
     }
   }
 
   // The conversion's line for what the form holds; spoken only as it changes.
   async function showBirth({ speak }) {
     const loaded = await core;
-    const given = birthGiven();
+    const given = OrvanelBirth.given();
     const answer = loaded.birth(given.date, given.time, given);
-    $('conversion').textContent = say(answer.text);
-    $('birth-rules').textContent = say(answer.rules);
-    $('standard-time-choice').hidden = answer.elsewhere || (!answer.standardTimeMatters && !given.standardTime);
-    $('local-summer-choice').hidden = !answer.elsewhere;
-    markBirth(answer, answer.settled);
+    state.birth = { given, answer, pressed: false };
     if (speak) {
-      $('fill-status').textContent = '';
-      speakBirthLater(answer);
+      state.fillStatus = null;
+    }
+    render();
+    if (speak) {
+      if (answer.settled) {
+        speaker.later(() => say(answer.text), state.lists.speakingPause);
+      } else {
+        speaker.cancel();
+      }
     }
     return answer;
   }
 
-  function convertBirth() {
-    return showBirth({ speak: true });
-  }
-
   async function fillFromBirth(event) {
     event.preventDefault();
-    const given = birthGiven();
-    const answer = await convertBirth();
-    clearTimeout(speech);
-    speech = null;
+    const given = OrvanelBirth.given();
+    const answer = await showBirth({ speak: true });
+    speaker.cancel();
     if (answer.entries === null) {
-      const field = birthFields[answer.field] || birthFields.date;
+      const fields = OrvanelBirth.fields();
       // Pressed, an empty or unfinished field is refused as much as a wrong one.
-      markBirth(answer, true);
-      spokenBirth = say(answer.text);
-      tell($('fill-status'), answer.text);
-      field.focus();
+      state.birth.pressed = true;
+      state.fillStatus = answer.text;
+      render();
+      speaker.said(say(answer.text));
+      announce(say(answer.text));
+      (fields[answer.field] || fields.date).focus();
       return;
     }
     // The pickers hold every entry the core gives (they are its lists), so
@@ -439,43 +197,46 @@
     withdraw();
     answer.entries.forEach((entry, i) => {
       pickers[i].value = entry;
-      markValid(pickers[i], 'warning');
+      state.invalid[i] = false;
     });
-    filled = given;
+    state.filled = given;
+    state.fillStatus = answer.filled;
+    render();
     showHourSpan(false);
-    spokenBirth = say(answer.filled);
-    tell($('fill-status'), answer.filled);
+    speaker.said(say(answer.filled));
+    announce(say(answer.filled));
     $('calculate').focus();
   }
 
-  // The other characters, chosen by the switch or the address: the page's
-  // own texts, then what the core said, again; what was only told is done.
+  // The characters the address asks for, else the core's for the browser's
+  // language; the page's first guess, made before the core came, stands
+  // until then.
+  function readerScript() {
+    const asked = location.hash.slice(1);
+    if (asked === 'hans' || asked === 'hant' || !state.core) {
+      return OrvanelScript.chosen();
+    }
+    return state.core.reader(OrvanelScript.language()).script === 'traditional' ? 'hant' : 'hans';
+  }
+
+  // The other characters: the page's own words, then what the core said,
+  // again; what was only told is done.
   function switchScript() {
     const chosen = readerScript();
-    if (chosen === script) {
+    if (chosen === state.script) {
       return;
     }
-    script = chosen;
-    writePage();
-    $('card-status').textContent = '';
-    $('fill-status').textContent = '';
-    if (shownRefusal) {
-      $('warning').textContent = say(shownRefusal.text);
+    state.script = chosen;
+    state.cardStatus = null;
+    state.fillStatus = null;
+    render();
+    if (state.answer && state.answer.reading) {
+      showCard(state.answerNumber);
     }
-    if (shownReading) {
-      showReading(shownReading, lists, { speak: false });
-      showCard(shownReading, answerNumber);
-    }
-    if (reader) {
+    if (state.core) {
       showHourSpan(false);
       showBirth({ speak: false });
     }
-  }
-
-  function offerCardActions() {
-    const probe = new File([new Uint8Array(1)], 'probe.png', { type: 'image/png' });
-    $('share-card').hidden = !(navigator.canShare && navigator.canShare({ files: [probe] }));
-    $('copy-card').hidden = !(window.ClipboardItem && navigator.clipboard && navigator.clipboard.write);
   }
 
   // The worker keeps the page for use without a network. Asked at every visit
@@ -486,7 +247,8 @@
     let served = workers.controller !== null;
     workers.addEventListener('controllerchange', () => {
       if (served) {
-        $('updated').hidden = false;
+        state.updated = true;
+        render();
         announce($('updated').textContent);
       }
       served = true;
@@ -500,35 +262,34 @@
   async function start() {
     // Before anything is drawn from the core: the page's own words in the
     // reader's characters.
-    writePage();
+    render();
     window.addEventListener('hashchange', switchScript);
     $('reading').addEventListener('submit', calculate);
     for (const select of pickers) {
       select.addEventListener('change', pickerChanged);
     }
     $('hour').addEventListener('change', () => showHourSpan(true));
-    $('share-card').addEventListener('click', shareCard);
-    $('save-card').addEventListener('click', saveCard);
-    $('copy-card').addEventListener('click', copyCard);
-    $('birth-place').value = String(readerPlace());
+    $('share-card').addEventListener('click', () => keepCard(OrvanelCard.share));
+    $('save-card').addEventListener('click', () => keepCard(OrvanelCard.save));
+    $('copy-card').addEventListener('click', () => keepCard(OrvanelCard.copy));
+    const ways = OrvanelCard.ways();
+    $('share-card').hidden = !ways.share;
+    $('copy-card').hidden = !ways.copy;
     for (const id of ['birth-date', 'birth-time', 'next-day', 'standard-time', 'birth-place', 'local-summer',
                       'leap-split', 'spring-year']) {
-      $(id).addEventListener('input', convertBirth);
-      $(id).addEventListener('change', convertBirth);
+      $(id).addEventListener('input', () => showBirth({ speak: true }));
+      $(id).addEventListener('change', () => showBirth({ speak: true }));
     }
-    for (const field of Object.values(birthFields)) {
-      // Leaving the field ends the typing: what it says is spoken now.
-      field.addEventListener('blur', () => {
-        if (speech !== null) {
-          speakBirth($('conversion').textContent);
-        }
-      });
+    for (const field of Object.values(OrvanelBirth.fields())) {
+      field.addEventListener('blur', () => speaker.left($('conversion').textContent));
     }
     $('birth-form').addEventListener('submit', fillFromBirth);
-    offerCardActions();
 
-    await core;
-    showBirth({ speak: false });
+    const loaded = await core;
+    // The birthplace a reader of the browser's language most likely means.
+    $('birth-place').value = String(loaded.reader(OrvanelScript.language()).place);
+    switchScript();
+    await showBirth({ speak: false });
     document.documentElement.dataset.ready = 'true';
     performance.mark('orvanel-ready');
 

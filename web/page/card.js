@@ -1,23 +1,21 @@
 // The reading card as the core lays it out (orvanel_card): the page only
-// fits each text to its box in the browser's faces and draws.
+// fits each text to its box in the browser's faces and draws it, shows it as
+// a picture and keeps it as the person asks.
 (function (root) {
   'use strict';
 
-  // Each script's glyphs have their own standard shapes: its own faces.
-  const FACES = {
-    hans: {
-      sans: 'system-ui, "Noto Sans CJK SC", "PingFang SC", "Microsoft YaHei", sans-serif',
-      serif: '"Noto Serif CJK SC", "Songti SC", SimSun, serif',
-    },
-    hant: {
-      sans: 'system-ui, "Noto Sans CJK TC", "PingFang TC", "Microsoft JhengHei", sans-serif',
-      serif: '"Noto Serif CJK TC", "Songti TC", PMingLiU, serif',
-    },
-  };
-  let faces = FACES.hans;
+  // The core's faces for the card's characters (each script's glyphs have
+  // their own standard shapes), after the system's own sans face and before
+  // the browser's generic ones.
+  let families = null;
+
+  function fontFamilies(faces) {
+    const named = (names) => names.map((name) => `"${name}"`).join(', ');
+    return { sans: `system-ui, ${named(faces.sans)}, sans-serif`, serif: `${named(faces.serif)}, serif` };
+  }
 
   function font(text, size) {
-    return `${text.bold ? '700 ' : ''}${size}px ${faces[text.face]}`;
+    return `${text.bold ? '700 ' : ''}${size}px ${families[text.face]}`;
   }
 
   // Smaller rather than cut, down to the card's floor; past it, cut with an
@@ -41,9 +39,9 @@
     return shown;
   }
 
-  // script: "hans" or "hant", the characters the card's texts are in.
-  function draw(canvas, card, script = 'hans') {
-    faces = FACES[script];
+  // faces: the core's {sans, serif} for the characters the card's texts are in.
+  function draw(canvas, card, faces) {
+    families = fontFamilies(faces);
     canvas.width = card.width;
     canvas.height = card.height;
     const context = canvas.getContext('2d');
@@ -75,5 +73,75 @@
     context.letterSpacing = '0px';
   }
 
-  root.OrvanelCard = { draw };
+  // The card in the reader's characters, as its texts are on the page.
+  function inScript(laid, say) {
+    const texts = laid.texts.map((text) => ({ ...text, text: say(text.text) }));
+    return { ...laid, fileName: say(laid.fileName), texts };
+  }
+
+  // A picture, not a canvas: a phone's browser, and the in-app browsers of
+  // messaging apps, offer to save or forward an image that is long-pressed.
+  function picture(laid, faces) {
+    const canvas = document.createElement('canvas');
+    draw(canvas, laid, faces);
+    return new Promise((resolve) => canvas.toBlob(resolve, 'image/png'))
+      .then((blob) => ({ blob, url: URL.createObjectURL(blob) }));
+  }
+
+  // state.card: {laid, picture} of the verse shown, or null; state.cardStatus:
+  // what keeping it said last.
+  function drawPart(state, say) {
+    const image = document.getElementById('card-image');
+    document.getElementById('card').hidden = !state.card;
+    OrvanelScript.show(document.getElementById('card-status'), say(state.cardStatus));
+    if (!state.card) {
+      image.removeAttribute('src');
+      return;
+    }
+    const { laid, picture: shown } = state.card;
+    if (image.getAttribute('src') !== shown.url) {
+      image.src = shown.url;
+    }
+    image.alt = laid.texts.map((text) => text.text).join(' ');
+  }
+
+  // The ways to keep it: each gives the core's line for what was done, or
+  // nothing where the person changed their mind.
+  async function share(card) {
+    const file = new File([card.picture.blob], card.laid.fileName, { type: 'image/png' });
+    try {
+      await navigator.share({ files: [file] });
+      return card.laid.said.shared;
+    } catch (error) {
+      return error.name === 'AbortError' ? null : save(card);
+    }
+  }
+
+  function save(card) {
+    const link = document.createElement('a');
+    link.href = card.picture.url;
+    link.download = card.laid.fileName;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    return card.laid.said.saved;
+  }
+
+  async function copy(card) {
+    try {
+      await navigator.clipboard.write([new ClipboardItem({ 'image/png': card.picture.blob })]);
+      return card.laid.said.copied;
+    } catch (error) {
+      return card.laid.said.copyRefused;
+    }
+  }
+
+  // Offered only where the browser can.
+  function ways() {
+    const probe = new File([new Uint8Array(1)], 'probe.png', { type: 'image/png' });
+    return { share: Boolean(navigator.canShare && navigator.canShare({ files: [probe] })),
+             copy: Boolean(root.ClipboardItem && navigator.clipboard && navigator.clipboard.write) };
+  }
+
+  root.OrvanelCard = { draw, inScript, picture, drawPart, share, save, copy, ways };
 })(typeof self !== 'undefined' ? self : globalThis);

@@ -47,29 +47,31 @@
     // The answers as the module wrote them, for tests that compare bytes.
     const text = {
       lists: () => answer(exports.orvanel_lists()),
+      reader: (tag) => answer(exports.orvanel_reader(...put([tag]))),
       hourHint: (name) => answer(exports.orvanel_hour_hint(...put([name]))),
       traditional: (text) => answer(exports.orvanel_traditional(...put([text]))),
-      read: (texts) => answer(exports.orvanel_read(...put(texts))),
+      // With `card`, a reading comes with its card; `birth`, the {date, time,
+      // ...choices} that last filled the pickers, is told on it while the
+      // texts are the entries it gave.
+      read: (texts, { card = false, birth = null } = {}) => {
+        const from = birth || { date: '', time: '' };
+        const lengths = put([...texts, from.date, from.time]);
+        return answer(exports.orvanel_read(...lengths.slice(0, 4), card ? 1 : 0, ...lengths.slice(4),
+                                           ...numbers(from)));
+      },
       // choices: {nextDay, standardTime, place (0 the mainland … 4 elsewhere),
       // localSummer, leapSplit, springYear}; any left out is the default.
       birth: (date, time, choices) => answer(exports.orvanel_birth(...put([date, time]), ...numbers(choices))),
-      // birth: null, or the {date, time, ...choices} that last filled the pickers.
-      card: (texts, birth) => {
-        const from = birth || { date: '', time: '' };
-        const lengths = put([...texts, from.date, from.time]);
-        return answer(exports.orvanel_card(...lengths.slice(0, 4), birth ? 1 : 0, lengths[4], lengths[5],
-                                           ...numbers(from)));
-      },
     };
 
     return {
       text,
       lists: () => JSON.parse(text.lists()),
+      reader: (tag) => JSON.parse(text.reader(tag)),
       hourHint: (name) => JSON.parse(text.hourHint(name)),
       traditional: (words) => JSON.parse(text.traditional(words)),
-      read: (texts) => JSON.parse(text.read(texts)),
+      read: (texts, asked) => JSON.parse(text.read(texts, asked)),
       birth: (date, time, choices) => JSON.parse(text.birth(date, time, choices)),
-      card: (texts, birth) => JSON.parse(text.card(texts, birth)),
     };
   }
 

@@ -2,7 +2,8 @@
 // functions built natively as the desktop builds the core: every list
 // combination, every day of the calendar at each period's edges (and a day
 // either side of it), the choices where they matter, the texts people type,
-// and the cards of readings and births. Answers are compared byte for byte.
+// and the cards of readings and births. Answers are compared byte for byte,
+// and each is held to the module's schema (web/answers.schema.json).
 //
 // usage: node same-answers.mjs SITE_FOLDER NATIVE_PROGRAM
 
@@ -10,14 +11,22 @@ import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import vm from 'node:vm';
+import { fileURLToPath } from 'node:url';
+import { faults } from './schema.mjs';
 
 const [site, native] = process.argv.slice(2);
+const schema = JSON.parse(readFileSync(fileURLToPath(new URL('../answers.schema.json', import.meta.url)), 'utf8'));
+// The schema's part for each kind of request.
+const answerOf = { lists: 'lists', reader: 'reader', hint: 'hourHint', traditional: 'traditional', read: 'read', birth: 'birth',
+                   card: 'read' };
 
 const context = vm.createContext({ atob, TextEncoder, TextDecoder, WebAssembly, console });
 context.self = context;
-for (const file of ['orvanel-wasm.js', 'core.js']) {
-  vm.runInContext(readFileSync(path.join(site, file), 'utf8'), context, { filename: file });
-}
+// The module as a page opened from a file loads it, and the page's calls
+// into it (which the site's page.js holds among the page's other parts).
+vm.runInContext(readFileSync(path.join(site, 'orvanel-wasm.js'), 'utf8'), context, { filename: 'orvanel-wasm.js' });
+const calls = fileURLToPath(new URL('../page/core.js', import.meta.url));
+vm.runInContext(readFileSync(calls, 'utf8'), context, { filename: calls });
 const core = await context.OrvanelCore.load(context.OrvanelCore.bytesOfBase64(context.OrvanelWasm));
 const lists = core.lists();
 
@@ -33,8 +42,16 @@ const odd = ['', ' ', '\u3000', '\u00a0', '\t1987\t', ' 1987 ', '１９８７', 
 // split, the year from 立春.
 const plain = ['0', '0', '0', '0', '0', '0'];
 
+// Language tags as browsers give them, and some no browser gives.
+const tags = ['', 'zh', 'zh-CN', 'zh-TW', 'zh-HK', 'zh-MO', 'zh-SG', 'zh-Hant', 'zh-Hans', 'zh-Hant-TW', 'zh-Hans-HK',
+  'zh-Hant-HK-u-nu-hanidec', 'zh-hk', 'ZH-tw', 'zh_TW', 'zh_TW.UTF-8', 'zh-yue-HK', 'zh-419', 'en-US', 'en-HK', 'ja-JP',
+  'zha-TW', '-TW', 'zh-', 'zh--TW', 'x'];
+
 function* cases() {
   yield ['lists'];
+  for (const tag of tags) {
+    yield ['reader', tag];
+  }
   for (const name of [...lists.hour, ...odd]) {
     yield ['hint', name];
   }
@@ -111,15 +128,15 @@ function* cases() {
   // typed entries and refusals; and a birth a week across the calendar with
   // the entries it gives, then with one changed, which leaves it off the card.
   for (const year of [...lists.year, ...lists.otherYears]) {
-    yield ['card', year, '六月', '初二', '已时', '0', '', '', ...plain];
+    yield ['card', year, '六月', '初二', '已时', '', '', ...plain];
   }
   for (const hour of lists.hour) {
     for (const day of lists.day) {
-      yield ['card', '1978', '九月', day, hour, '0', '', '', ...plain];
+      yield ['card', '1978', '九月', day, hour, '', '', ...plain];
     }
   }
   for (const text of odd) {
-    yield ['card', text, '六月', '初二', '已时', '0', '', '', ...plain];
+    yield ['card', text, '六月', '初二', '已时', '', '', ...plain];
   }
   for (let day = Date.UTC(1900, 0, 31), week = 0; day <= Date.UTC(2101, 0, 28); day += 7 * 86400000, ++week) {
     const date = new Date(day);
@@ -134,8 +151,8 @@ function* cases() {
       continue;
     }
     const entries = birth.entries;
-    yield ['card', ...entries, '1', text, time, ...choices];
-    yield ['card', entries[0], entries[1], entries[2], entries[3] === '子时' ? '丑时' : '子时', '1', text, time,
+    yield ['card', ...entries, text, time, ...choices];
+    yield ['card', entries[0], entries[1], entries[2], entries[3] === '子时' ? '丑时' : '子时', text, time,
            ...choices];
   }
 
@@ -169,14 +186,14 @@ function asChoices([nextDay, standardTime, place, localSummer, leapSplit, spring
 function ask(request) {
   switch (request[0]) {
     case 'lists': return core.text.lists();
+    case 'reader': return core.text.reader(request[1]);
     case 'hint': return core.text.hourHint(request[1]);
     case 'traditional': return core.text.traditional(request[1]);
     case 'read': return core.text.read(request.slice(1));
     case 'birth': return core.text.birth(request[1], request[2], asChoices(request.slice(3)));
     case 'card': {
-      const [fromBirth, date, time] = request.slice(5, 8);
-      return core.text.card(request.slice(1, 5), fromBirth === '1'
-        ? { date, time, ...asChoices(request.slice(8)) } : null);
+      const [date, time] = request.slice(5, 7);
+      return core.text.read(request.slice(1, 5), { card: true, birth: { date, time, ...asChoices(request.slice(7)) } });
     }
   }
   throw new Error(`unknown request ${request[0]}`);
@@ -185,6 +202,7 @@ function ask(request) {
 const hex = (text) => Buffer.from(text, 'utf8').toString('hex');
 let asked = 0;
 let differing = 0;
+let unlike = 0;
 const kinds = {};
 
 function compare(batch) {
@@ -196,7 +214,11 @@ function compare(batch) {
   const expected = run.stdout.split('\n');
   batch.forEach((request, i) => {
     const answer = ask(request);
-    JSON.parse(answer);  // the page reads it so
+    // The page reads it so, and takes it as the schema describes it.
+    const found = faults(JSON.parse(answer), schema.$defs[answerOf[request[0]]]);
+    if (found.length > 0 && ++unlike <= 10) {
+      console.error(`unlike the schema: ${JSON.stringify(request)}\n  ${found.slice(0, 5).join('\n  ')}`);
+    }
     ++asked;
     kinds[request[0]] = (kinds[request[0]] || 0) + 1;
     if (answer !== expected[i]) {
@@ -246,5 +268,5 @@ if (!streamed.equals(embedded)) {
 
 console.log(`asked ${asked} questions (${Object.entries(kinds).map(([k, n]) => `${k} ${n}`).join(', ')}) ` +
             `in ${((Date.now() - started) / 1000).toFixed(1)} s`);
-console.log(`${asked - differing} passed, ${differing} failed`);
-process.exit(differing === 0 && sane && baked.length === 0 && streamed.equals(embedded) ? 0 : 1);
+console.log(`${asked - differing} passed, ${differing} failed, ${unlike} unlike the schema`);
+process.exit(differing === 0 && unlike === 0 && sane && baked.length === 0 && streamed.equals(embedded) ? 0 : 1);

@@ -186,7 +186,7 @@ inBrowser('a first visit downloads at most 60 KB: HTML, style, scripts and modul
     .map((entry) => [new URL(entry.name).pathname, entry.encodedBodySize])))
     .filter(([name]) => /\/$|\.(css|js|wasm)$/.test(name));
   const total = files.reduce((sum, [, size]) => sum + size, 0);
-  assert.ok(['/', '/style.css', '/app.js', '/orvanel.wasm'].every((file) => files.some(([name]) => name === file)),
+  assert.ok(['/', '/style.css', '/page.js', '/orvanel.wasm'].every((file) => files.some(([name]) => name === file)),
             `the page's files: ${JSON.stringify(files)}`);
   console.log(`first visit: ${total} bytes gzipped, ${JSON.stringify(files)}`);
   assert.ok(total > 0 && total <= 60_000, `${total} bytes: ${JSON.stringify(files)}`);
@@ -309,13 +309,14 @@ inBrowser('served: the worker keeps the page, and it opens and answers with no n
 });
 
 // A build as a new one is made: the page's source with its lead line changed
-// (mark), laid out by make-site like any build, with a cache name of its own.
+// (mark, after the word the build writes in), laid out by make-site like any
+// build, with a cache name of its own.
 function build(mark) {
   const source = path.join(scratch, `page-${mark}`);
   cpSync(options.page, source, { recursive: true });
   const html = path.join(source, 'index.html');
   const before = readFileSync(html, 'utf8');
-  const after = before.replace('。</p>', `。${mark}</p>`);
+  const after = before.replace('data-word="lead"></p>', `data-word="lead">${mark}</p>`);
   assert.notEqual(after, before, 'the lead line to change');
   writeFileSync(html, after);
   const out = path.join(scratch, `site-${mark}`);
@@ -348,7 +349,7 @@ async function servedA(page) {
     utimesSync(path.join(served, name), dayAgo, dayAgo);
   }
   const own = await serve(served);
-  const leadA = readFileSync(path.join(site, 'index.html'), 'utf8').match(/<p class="lead">([^<]+)</)[1]
+  const leadA = readFileSync(path.join(site, 'index.html'), 'utf8').match(/<p class="lead" data-word="lead">([^<]+)</)[1]
     .replace(/&nbsp;/g, '\u00a0');
   await kept(page, own);
   await open(page, own.url);
@@ -448,10 +449,15 @@ for (const [name, width, height, percent, language] of layouts) {
     await pickAll(page, ['1987', '六月', '初二', '已时']);
     await page.click('#calculate');
     await eventually(page, hidden, '#card', false, 'the card shown');
+    // The answer brought into view, by a scroll that a loaded machine may
+    // start late.
+    const inView = (bottom) => {
+      const verse = document.getElementById('verse').getBoundingClientRect();
+      return verse.top >= 0 && verse.bottom <= bottom;
+    };
+    await eventually(page, inView, height, true, 'the verse in view');
     await settled(page);
-    // The answer brought into view.
-    const verse = await page.evaluate(() => document.getElementById('verse').getBoundingClientRect().toJSON());
-    assert.ok(verse.top >= 0 && verse.bottom <= height, `the verse in view: ${JSON.stringify(verse)}`);
+    assert.ok(await page.evaluate(inView, height), 'the verse still in view once the scroll is over');
     const shot = `layout-${width}x${height}-${percent}-${language}`;
     await screenshot(page, `${shot}-answer`);
     await typeBirth(page, '1988-07-15', '11:30');

@@ -81,18 +81,18 @@ int main() {
             length = orvanel_lists();
         } else if (fields[0] == "hint" && texts.size() == 1) {
             length = orvanel_hour_hint(Put(texts)[0]);
+        } else if (fields[0] == "reader" && texts.size() == 1) {
+            length = orvanel_reader(Put(texts)[0]);
         } else if (fields[0] == "traditional" && texts.size() == 1) {
             length = orvanel_traditional(Put(texts)[0]);
         } else if (fields[0] == "read" && texts.size() == 4) {
-            const auto l = Put(texts);
-            length = orvanel_read(l[0], l[1], l[2], l[3]);
-        } else if (fields[0] == "card" && texts.size() == 13) {
-            // Four entries, whether from a birth, then the birth's date,
-            // time and its six choices.
-            const auto l = Put({texts[0], texts[1], texts[2], texts[3], texts[5], texts[6]});
-            const auto c = Numbers(texts, 7);
-            length = orvanel_card(l[0], l[1], l[2], l[3], texts[4] == "1" ? 1 : 0, l[4], l[5], c[0], c[1], c[2], c[3],
-                                  c[4], c[5]);
+            const auto l = Put({texts[0], texts[1], texts[2], texts[3], "", ""});
+            length = orvanel_read(l[0], l[1], l[2], l[3], 0, l[4], l[5], 0, 0, 0, 0, 0, 0);
+        } else if (fields[0] == "card" && texts.size() == 12) {
+            // Four entries, then the birth's date, time and its six choices.
+            const auto l = Put({texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]});
+            const auto c = Numbers(texts, 6);
+            length = orvanel_read(l[0], l[1], l[2], l[3], 1, l[4], l[5], c[0], c[1], c[2], c[3], c[4], c[5]);
         } else if (fields[0] == "birth" && texts.size() == 8) {
             const auto l = Put({texts[0], texts[1]});
             const auto c = Numbers(texts, 2);
