@@ -266,7 +266,25 @@ if (!streamed.equals(embedded)) {
   console.error('orvanel.wasm is not the module orvanel-wasm.js carries');
 }
 
+// Until the module has come, the page reads its characters from the
+// browser's language with a guess of its own, so that its first frames are
+// in the reader's characters; once it is there, the module's answer holds.
+// The guess must be the module's answer for every tag a browser gives (BCP 47,
+// not POSIX names).
+const pageScript = fileURLToPath(new URL('../page/script.js', import.meta.url));
+const guesses = tags.filter((tag) => !/[_.]/.test(tag)).map((tag) => {
+  const browser = vm.createContext({ location: { hash: '' }, navigator: { languages: [tag] } });
+  browser.self = browser;
+  vm.runInContext(readFileSync(pageScript, 'utf8'), browser, { filename: pageScript });
+  const guess = browser.OrvanelScript.chosen() === 'hant' ? 'traditional' : 'simplified';
+  return [tag, guess, core.reader(tag).script];
+}).filter(([, guess, answer]) => guess !== answer);
+for (const [tag, guess, answer] of guesses) {
+  console.error(`the page's first guess for ${JSON.stringify(tag)} is ${guess}, the module's answer ${answer}`);
+}
+
 console.log(`asked ${asked} questions (${Object.entries(kinds).map(([k, n]) => `${k} ${n}`).join(', ')}) ` +
             `in ${((Date.now() - started) / 1000).toFixed(1)} s`);
 console.log(`${asked - differing} passed, ${differing} failed, ${unlike} unlike the schema`);
-process.exit(differing === 0 && unlike === 0 && sane && baked.length === 0 && streamed.equals(embedded) ? 0 : 1);
+process.exit(differing === 0 && unlike === 0 && sane && baked.length === 0 && streamed.equals(embedded) &&
+             guesses.length === 0 ? 0 : 1);
