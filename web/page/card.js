@@ -1,6 +1,6 @@
-// The reading card as the core lays it out (orvanel_card): the page only
-// fits each text to its box in the browser's faces and draws it, shows it as
-// a picture and keeps it as the person asks.
+// The reading card as the core lays it out, which comes with the reading:
+// the page only fits each text to its box in the browser's faces and draws
+// it, shows it as a picture and keeps it as the person asks.
 (function (root) {
   'use strict';
 
