@@ -186,6 +186,8 @@ test('the card: drawn 1080 pixels wide, saved as a PNG named after the entries, 
   // A picture to long-press, save or forward, not a canvas: the PNG itself.
   const image = page.getByRole('img', { name: /^称骨 戊辰年 1988 一两二钱 月 六月 / });
   await expect(image).toHaveAttribute('src', /^blob:/);
+  // The birth that filled the pickers is told on the card, with its note.
+  await expect(image).toHaveAttribute('alt', / 公历 1988-07-15 11:30 夏令时：钟表 11:30 即标准时间 10:30 /);
   expect(await image.evaluate((element) => [element.naturalWidth, element.naturalHeight])).toEqual([1080, 1440]);
   await page.locator('#card').scrollIntoViewIfNeeded();
   await page.screenshot({ path: path.join(screens, 'card-on-page.png') });
@@ -222,6 +224,12 @@ test('the card: drawn 1080 pixels wide, saved as a PNG named after the entries, 
     return [picture.width, picture.height];
   });
   expect(pasted).toEqual([1080, 1440]);
+
+  // Entries no longer the four the birth gave: its lines are left off.
+  await page.getByLabel('时辰').selectOption('午时');
+  await page.getByRole('button', { name: '计 算' }).tap();
+  await expect(page.getByRole('img', { name: /^称骨 戊辰年 1988 .* 时 午时 / })).toBeVisible();
+  expect(await page.locator('#card-image').getAttribute('alt')).not.toContain('公历');
 });
 
 test('an answer stands only beside the entries it answers: a picker changed, by hand or from the birth, withdraws it',
