@@ -73,14 +73,15 @@ std::span<const TClockSpan> SpansOf(TClockZone zone) {
     return {first, last};
 }
 
-TClockReading StandardReading(TClockKind kind, TMinute standard) {
+}  // namespace
+
+TClockReading TurnedBack(const TGregorianDate& date, TClockTime time, int ahead, TClockShift shift) noexcept {
+    const TMinute standard = MinuteOf(date, time.hour, time.minute) - minutes{ahead};
     const sys_days day = floor<days>(standard);
     const hh_mm_ss clock{standard - day};
-    return {kind, GregorianDate(year_month_day{day}),
-            {static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count())}};
+    return {TClockKind::Ahead, GregorianDate(year_month_day{day}),
+            {static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count())}, ahead, shift};
 }
-
-}  // namespace
 
 TClockReading ReadClock(TClockZone zone, const TGregorianDate& date, TClockTime time) noexcept {
     // The clock meant its own mean time before the place kept a standard;
@@ -106,16 +107,14 @@ TClockReading ReadClock(TClockZone zone, const TGregorianDate& date, TClockTime 
     if (reading >= standardFrom &&
         std::none_of(spans.begin(), spans.end(), [&](const TClockSpan& span) { return within(span, reading); })) {
         ++meanings;
-        found = StandardReading(TClockKind::Standard, reading);
+        found = {TClockKind::Standard, date, time};
     }
     const TClockSpan* furthest = nullptr;
     for (const TClockSpan& span : spans) {
         const TMinute standard = reading - minutes{span.ahead};
         if (within(span, standard) && standard >= standardFrom) {
             ++meanings;
-            found = StandardReading(TClockKind::Ahead, standard);
-            found.ahead = span.ahead;
-            found.shift = span.shift;
+            found = TurnedBack(date, time, span.ahead, span.shift);
             if (furthest == nullptr || span.ahead > furthest->ahead) {
                 furthest = &span;
             }

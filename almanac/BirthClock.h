@@ -38,4 +38,9 @@ struct TClockReading {
 // against standard time.
 [[nodiscard]] TClockReading ReadClock(TClockZone zone, const TGregorianDate& date, TClockTime time) noexcept;
 
+// Standard time under a clock run `ahead` minutes ahead for `shift`: the
+// reading turned back, on the day before where that crosses midnight.
+[[nodiscard]] TClockReading TurnedBack(const TGregorianDate& date, TClockTime time, int ahead,
+                                       TClockShift shift) noexcept;
+
 }  // namespace orvanel

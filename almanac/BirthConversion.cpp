@@ -2,25 +2,20 @@
 
 #include "Reader.h"
 #include "SpringYear.h"
+#include "Words.h"
 #include "YearCycle.h"
 
-#include <chrono>
+#include <iterator>
 
 namespace orvanel {
-namespace {
 
-// An hour earlier, on the day before where it crosses midnight.
-TClockReading HourEarlier(const TGregorianDate& date, TClockTime time) {
-    using namespace std::chrono;
-    const sys_time<minutes> earlier = sys_days{ChronoDate(date)} + hours{time.hour - 1} + minutes{time.minute};
-    const sys_days day = floor<days>(earlier);
-    const hh_mm_ss clock{earlier - day};
-    return {TClockKind::Ahead, GregorianDate(year_month_day{day}),
-            {static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count())}, 60,
-            TClockShift::Summer};
-}
-
-}  // namespace
+// The four places with a clock table are the clock zones, in their order,
+// and each place has its name.
+static_assert(static_cast<int>(TClockZone::Mainland) == static_cast<int>(TBirthPlace::Mainland) &&
+              static_cast<int>(TClockZone::HongKong) == static_cast<int>(TBirthPlace::HongKong) &&
+              static_cast<int>(TClockZone::Macau) == static_cast<int>(TBirthPlace::Macau) &&
+              static_cast<int>(TClockZone::Taiwan) == static_cast<int>(TBirthPlace::Taiwan));
+static_assert(std::size(words::kPlaceNames) == kBirthPlaces);
 
 TBirthConversion ConvertBirth(std::string_view dateText, std::string_view timeText,
                               TBirthChoices choices) noexcept {
@@ -44,7 +39,7 @@ TBirthConversion ConvertBirth(std::string_view dateText, std::string_view timeTe
     if (choices.place == TBirthPlace::Elsewhere) {
         // No table knows every place's clocks: its summer time is the box's.
         if (choices.localSummer) {
-            const TClockReading earlier = HourEarlier(date, time);
+            const TClockReading earlier = TurnedBack(date, time, kLocalSummerMinutes, TClockShift::Summer);
             date = earlier.date;
             time = earlier.time;
             answer.summerTime = true;

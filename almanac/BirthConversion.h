@@ -21,7 +21,9 @@ namespace orvanel {
 // changes of their clocks in the program's table; elsewhere the local date
 // and clock time are taken as the place kept them.
 enum class TBirthPlace { Mainland, HongKong, Macau, Taiwan, Elsewhere };
-inline constexpr int kBirthPlaces = 5;
+inline constexpr int kBirthPlaces = static_cast<int>(TBirthPlace::Elsewhere) + 1;
+// Summer time elsewhere, which the person says was kept: the clock an hour ahead.
+inline constexpr int kLocalSummerMinutes = 60;
 
 // The birthplace a reader of a language most likely means: Taiwan, Hong Kong
 // or Macau for Chinese of those places (zh-TW, zh_Hans_HK), the mainland for
@@ -77,8 +79,7 @@ struct TBirthConversion {
     TDateReading date;  // the two texts as read
     TTimeReading time;
     // Once both texts are read, at the four places: the clock against
-    // standard time. Anything but Standard and MeanTime means the choice of
-    // standard time mattered.
+    // standard time (StandardTimeMatters).
     std::optional<TClockReading> clock;
     // With rows: the lunar date of the birth, its leap month as it is.
     TLunarDate lunar;
@@ -97,6 +98,13 @@ struct TBirthConversion {
     // For SpringBeforeCalendar: the year the birth belongs to by 立春.
     int springYear = 0;
 };
+
+// Whether the choice of standard time changed the reading: the clock was
+// read against the place's table and stood anywhere but on standard time or
+// the place's own mean time.
+[[nodiscard]] inline bool StandardTimeMatters(const TBirthConversion& answer) noexcept {
+    return answer.clock && answer.clock->kind != TClockKind::Standard && answer.clock->kind != TClockKind::MeanTime;
+}
 
 [[nodiscard]] TBirthConversion ConvertBirth(std::string_view dateText, std::string_view timeText,
                                             TBirthChoices choices) noexcept;

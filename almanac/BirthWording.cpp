@@ -151,22 +151,21 @@ std::string_view PlaceName(TBirthPlace place) {
     return place == TBirthPlace::Mainland ? std::string_view{} : words::kPlaceNames[static_cast<int>(place)];
 }
 
-// How the clock time became standard time.
+// How the clock time became standard time: by the place's table, or
+// elsewhere by the box for its summer time.
 std::string ClockNote(const TBirthConversion& answer) {
     const TClockTime typedTime = *answer.time.time;
+    const TGregorianDate& typedDate = *answer.date.date;
     const TBirthPlace place = answer.choices.place;
-    if (place == TBirthPlace::Elsewhere) {
-        // An hour earlier, from the box.
-        const int hour = (typedTime.hour + 23) % 24;
-        return Say(words::kSummerNote, {words::kLocalSummerPlace, Clock(typedTime),
-                                        typedTime.hour == 0 ? words::kDayBefore : "", Clock({hour, typedTime.minute})});
-    }
-    const TClockReading& clock = *answer.clock;
+    const bool elsewhere = place == TBirthPlace::Elsewhere;
+    const TClockReading clock =
+        elsewhere ? TurnedBack(typedDate, typedTime, kLocalSummerMinutes, TClockShift::Summer) : *answer.clock;
     const std::string_view pattern = clock.shift == TClockShift::Summer   ? words::kSummerNote
                                      : clock.shift == TClockShift::Winter ? words::kWinterNote
                                                                           : words::kWarClockNote;
-    const bool dayBefore = clock.date != *answer.date.date;
-    return Say(pattern, {PlaceName(place), Clock(typedTime), dayBefore ? words::kDayBefore : "", Clock(clock.time)});
+    const bool dayBefore = clock.date != typedDate;
+    return Say(pattern, {elsewhere ? words::kLocalSummerPlace : PlaceName(place), Clock(typedTime),
+                         dayBefore ? words::kDayBefore : "", Clock(clock.time)});
 }
 
 }  // namespace
@@ -218,15 +217,13 @@ TBirthWording WordBirth(const TBirthConversion& answer, std::string_view timeTex
     const std::string lunarMonth(RowName(wkMonth, static_cast<std::size_t>(lunar.month - 1)));
     const std::string_view lunarDay = RowName(wkDay, static_cast<std::size_t>(lunar.day - 1));
     const TBirthPlace place = answer.choices.place;
-    const std::string_view placeName = PlaceName(place);
-    if (place == TBirthPlace::Mainland) {
-        wording.line = Say(words::kLunarLine, {DecimalText(lunar.year), lunar.leap ? words::kLeap : "", lunarMonth,
-                                               lunarDay, RowName(wkHour, rows.hour)});
-    } else {
-        wording.place = std::string(placeName);
-        wording.line = Say(words::kPlacedLunarLine, {placeName, DecimalText(lunar.year), lunar.leap ? words::kLeap : "",
-                                                     lunarMonth, lunarDay, RowName(wkHour, rows.hour)});
-    }
+    wording.place = std::string(PlaceName(place));
+    const std::string lunarYear = DecimalText(lunar.year);
+    const std::string_view leap = lunar.leap ? words::kLeap : "";
+    const std::string_view hour = RowName(wkHour, rows.hour);
+    wording.line = wording.place.empty()
+                       ? Say(words::kLunarLine, {lunarYear, leap, lunarMonth, lunarDay, hour})
+                       : Say(words::kPlacedLunarLine, {wording.place, lunarYear, leap, lunarMonth, lunarDay, hour});
     if (place == TBirthPlace::Elsewhere) {
         wording.notes.push_back(std::string(words::kElsewhereNote));
     }
@@ -239,7 +236,7 @@ TBirthWording WordBirth(const TBirthConversion& answer, std::string_view timeTex
         wording.notes.push_back(Say(words::kTwelveHourNote, {TrimWhiteSpace(timeText), Clock(typedTime)}));
     }
     if (answer.meanTime) {
-        wording.notes.push_back(Say(words::kMeanTimeNote, {placeName}));
+        wording.notes.push_back(Say(words::kMeanTimeNote, {wording.place}));
     }
     if (answer.summerTime) {
         wording.notes.push_back(ClockNote(answer));

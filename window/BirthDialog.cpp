@@ -77,9 +77,9 @@ TBirthDialog::TBirthDialog(QWidget* parent, const TBirthEntry& start)
     TimeEdit->installEventFilter(this);
 
     NextDay->setObjectName(QStringLiteral("NextDay"));
-    NextDay->setChecked(start.nextDay);
+    NextDay->setChecked(start.choices.nextDay);
     StandardTime->setObjectName(QStringLiteral("StandardTime"));
-    StandardTime->setChecked(start.standardTime);
+    StandardTime->setChecked(start.choices.standardTime);
     StandardTime->setVisible(false);
 
     // The birthplace is always in sight: its clocks decide the period.
@@ -88,14 +88,13 @@ TBirthDialog::TBirthDialog(QWidget* parent, const TBirthEntry& start)
     for (const std::string_view name : words::kPlaceNames) {
         Place->addItem(Shown(name));
     }
-    Place->setCurrentIndex(static_cast<int>(start.place));
+    Place->setCurrentIndex(static_cast<int>(start.choices.place));
     LocalSummer->setObjectName(QStringLiteral("LocalSummer"));
-    LocalSummer->setChecked(start.localSummer);
-    LocalSummer->setVisible(start.place == TBirthPlace::Elsewhere);
+    LocalSummer->setChecked(start.choices.localSummer);
     LeapSplit->setObjectName(QStringLiteral("LeapSplit"));
-    LeapSplit->setChecked(start.leap == TLeapRule::SplitAtFifteenth);
+    LeapSplit->setChecked(start.choices.leap == TLeapRule::SplitAtFifteenth);
     SpringYear->setObjectName(QStringLiteral("SpringYear"));
-    SpringYear->setChecked(start.year == TYearRule::SpringBegins);
+    SpringYear->setChecked(start.choices.year == TYearRule::SpringBegins);
 
     Conversion->setObjectName(QStringLiteral("Conversion"));
     QFont bold = Conversion->font();
@@ -163,15 +162,8 @@ TBirthDialog::TBirthDialog(QWidget* parent, const TBirthEntry& start)
 TBirthEntry TBirthDialog::Entry() const {
     const auto& date = answer_.date.date;
     const auto& time = answer_.time.time;
-    const TBirthChoices choices = Choices();
     return {date ? FromUtf8(DateText(*date)) : DateEdit->text(),
-            time ? FromUtf8(TimeText(*time)) : TimeEdit->text(),
-            choices.nextDay,
-            choices.standardTime,
-            choices.place,
-            choices.localSummer,
-            choices.leap,
-            choices.year};
+            time ? FromUtf8(TimeText(*time)) : TimeEdit->text(), Choices()};
 }
 
 TBirthChoices TBirthDialog::Choices() const {
@@ -246,8 +238,7 @@ void TBirthDialog::Convert() {
     Buttons->button(QDialogButtonBox::Ok)->setEnabled(rows_.has_value());
     // The box matters only where the place's clock time and standard time
     // may differ; elsewhere only the box for the place's summer time can say.
-    StandardTime->setVisible(answer.clock && answer.clock->kind != TClockKind::Standard &&
-                             answer.clock->kind != TClockKind::MeanTime);
+    StandardTime->setVisible(StandardTimeMatters(answer));
     LocalSummer->setVisible(choices.place == TBirthPlace::Elsewhere);
     Rules->setText(Shown(BirthRules(choices, true)));
     wording_ = WordBirth(answer, ToUtf8(TimeEdit->text()));

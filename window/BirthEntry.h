@@ -9,10 +9,5 @@
 struct TBirthEntry {
     QString date;
     QString time;
-    bool nextDay = false;
-    bool standardTime = false;
-    orvanel::TBirthPlace place = orvanel::TBirthPlace::Mainland;
-    bool localSummer = false;
-    orvanel::TLeapRule leap = orvanel::TLeapRule::AsRepeated;
-    orvanel::TYearRule year = orvanel::TYearRule::LunarNewYear;
+    orvanel::TBirthChoices choices;
 };

@@ -176,9 +176,9 @@ TForm1::TForm1(QWidget* parent)
     // here of the way in. The hour list's tooltip is the hour hint's.
     ComboYear->setToolTip(Shown(YearListHint()));
     // The birth dialog starts at the place of the reader's language.
-    lastBirth_.place = ReaderPlace();
+    lastBirth_.choices.place = ReaderPlace();
     // Said with the rule in force for leap months, which the birth dialog chooses.
-    ComboMon->setToolTip(Shown(MonthListHint(lastBirth_.leap)));
+    ComboMon->setToolTip(Shown(MonthListHint(lastBirth_.choices.leap)));
     Comboday->setToolTip(Shown(DayListHint()));
 
     setTabOrder(ComboYear, ComboMon);
@@ -278,7 +278,7 @@ void TForm1::OpenBirthDialog() {
     // People check a second family member, or mend a slip: the next dialog
     // starts from this one.
     lastBirth_ = dialog.Entry();
-    ComboMon->setToolTip(Shown(MonthListHint(lastBirth_.leap)));
+    ComboMon->setToolTip(Shown(MonthListHint(lastBirth_.choices.leap)));
     const TBirthRows& rows = *dialog.Rows();
     const TBirthWording& birth = dialog.Wording();
     // The lunar year itself, which counts as the list's year at `rows.year`.

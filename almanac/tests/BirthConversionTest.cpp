@@ -234,5 +234,31 @@ TEST(ConvertBirthTest, NamesTheClockOnceBothAreRead) {
     EXPECT_EQ(ConvertBirth("1995-07-15", "11:30", {}).clock->kind, TClockKind::Standard);
 }
 
+struct TPlaceCase {
+    const char* label;
+    const char* tag;
+    TBirthPlace place;
+};
+
+void PrintTo(const TPlaceCase& c, std::ostream* out) { *out << c.label; }
+
+class PlaceOfLanguageTest : public testing::TestWithParam<TPlaceCase> {};
+
+TEST_P(PlaceOfLanguageTest, ReadsTheRegion) {
+    EXPECT_EQ(PlaceOfLanguage(GetParam().tag), GetParam().place);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tags, PlaceOfLanguageTest,
+    testing::Values(TPlaceCase{"zh_TW", "zh_TW", TBirthPlace::Taiwan},
+                    TPlaceCase{"zh_HK", "zh_HK", TBirthPlace::HongKong},
+                    TPlaceCase{"zh_MO", "zh_MO", TBirthPlace::Macau},
+                    TPlaceCase{"zh_Hant_HK", "zh_Hant_HK", TBirthPlace::HongKong},
+                    TPlaceCase{"zh_Hans_HK", "zh_Hans_HK", TBirthPlace::HongKong},
+                    TPlaceCase{"zh_CN", "zh_CN", TBirthPlace::Mainland},
+                    TPlaceCase{"zh_SG", "zh_SG", TBirthPlace::Mainland},
+                    TPlaceCase{"en_US", "en_US", TBirthPlace::Mainland}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 }  // namespace
 }  // namespace orvanel

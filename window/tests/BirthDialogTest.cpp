@@ -1,6 +1,5 @@
 #include "BirthDialog.h"
 #include "Drive.h"
-#include "ReaderScript.h"
 #include "Utf8.h"
 #include "Toolkit.h"
 #include "mainUnit.h"
@@ -10,7 +9,6 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLocale>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,8 +67,6 @@ private slots:
     void placesAndSchoolsFillTheLists_data();
     void placesAndSchoolsFillTheLists();
     void choicesCarryToTheNextDialog();
-    void placeFollowsTheLanguage_data();
-    void placeFollowsTheLanguage();
 
     void resultTooltipExplainsTheScore();
     void verseCanBeCopied();
@@ -758,25 +754,6 @@ void BirthDialogTest::choicesCarryToTheNextDialog() {
                                 "闰四月廿十，按五月计；当地夏令时：钟表 13:30 即标准时间 12:30"));
         QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
     });
-}
-
-void BirthDialogTest::placeFollowsTheLanguage_data() {
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<int>("place");
-    QTest::newRow("zh_TW") << "zh_TW" << static_cast<int>(TBirthPlace::Taiwan);
-    QTest::newRow("zh_HK") << "zh_HK" << static_cast<int>(TBirthPlace::HongKong);
-    QTest::newRow("zh_MO") << "zh_MO" << static_cast<int>(TBirthPlace::Macau);
-    QTest::newRow("zh_Hant_HK") << "zh_Hant_HK" << static_cast<int>(TBirthPlace::HongKong);
-    QTest::newRow("zh_Hans_HK") << "zh_Hans_HK" << static_cast<int>(TBirthPlace::HongKong);
-    QTest::newRow("zh_CN") << "zh_CN" << static_cast<int>(TBirthPlace::Mainland);
-    QTest::newRow("zh_SG") << "zh_SG" << static_cast<int>(TBirthPlace::Mainland);
-    QTest::newRow("en_US") << "en_US" << static_cast<int>(TBirthPlace::Mainland);
-}
-
-void BirthDialogTest::placeFollowsTheLanguage() {
-    QFETCH(QString, language);
-    QFETCH(int, place);
-    QCOMPARE(static_cast<int>(PlaceOfLanguage(ToUtf8(language))), place);
 }
 
 #include "BirthDialogTest.moc"
