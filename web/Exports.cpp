@@ -20,7 +20,6 @@
 #include "YearCycle.h"
 
 #include <algorithm>
-#include <optional>
 #include <array>
 #include <string>
 #include <string_view>
@@ -275,7 +274,6 @@ ORVANEL_EXPORT("orvanel_lists") std::uint32_t orvanel_lists() {
         }
     }
     json.Close(']');
-    json.Key("explanationHead").Text(words::kExplanationHead);
     json.Key("words");
     PageWords(json);
     json.Key("faces");
@@ -283,13 +281,7 @@ ORVANEL_EXPORT("orvanel_lists") std::uint32_t orvanel_lists() {
     json.Key("speakingPause").Number(kSpeakingPauseMs);
     json.Key("weightHeads").Array(words::kWeightHeads, [](TJson& j, std::string_view head) { j.Text(head); });
     json.Key("birthForm").Open('{');
-    json.Key("nextDay").Text(words::kNextDayChoice);
-    json.Key("standardTime").Text(words::kStandardTimeChoice);
-    json.Key("place").Text(words::kPlaceChoice);
     json.Key("places").Array(words::kPlaceNames, [](TJson& j, std::string_view name) { j.Text(name); });
-    json.Key("localSummer").Text(words::kLocalSummerChoice);
-    json.Key("leapSplit").Text(words::kLeapSplitChoice);
-    json.Key("springYear").Text(words::kSpringYearChoice);
     // The rules of the mainland's defaults; each answer gives those in force.
     json.Key("rules").Text(BirthRules({}, false));
     // The days the calendar converts, for the date picker to offer no other.
@@ -363,9 +355,7 @@ std::uint32_t orvanel_birth(std::uint32_t dateLength, std::uint32_t timeLength, 
     json.Key("rules").Text(BirthRules(choices, false));
     // The choice of standard time matters only where the place's clock may
     // have run ahead; elsewhere the box for the place's summer time stands.
-    json.Key("standardTimeMatters")
-        .Bool(answer.clock && answer.clock->kind != TClockKind::Standard &&
-              answer.clock->kind != TClockKind::MeanTime);
+    json.Key("standardTimeMatters").Bool(StandardTimeMatters(answer));
     json.Key("elsewhere").Bool(choices.place == TBirthPlace::Elsewhere);
     json.Key("entries");
     if (wording.entries) {
@@ -442,9 +432,7 @@ const char* RoleName(TCardRole role) {
     return "signature";
 }
 
-}  // namespace
 
-namespace {
 
 // The card, as the desktop draws it: the texts in their boxes, the frames and
 // the rule; the page only fits each text to its box and draws.

@@ -15,7 +15,8 @@ extern "C" {
 char* orvanel_input(std::uint32_t size);
 const char* orvanel_output();
 
-// The lists, the page's words, faces and pause, and the birth form's lines.
+// The lists, the page's words, faces and pause, and the birth form's places,
+// rules and the days it converts.
 std::uint32_t orvanel_lists();
 // The characters and the birthplace of a reader of the language the input's
 // text names, a language tag as the browser gives it.

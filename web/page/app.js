@@ -15,7 +15,8 @@
   const state = {
     script: OrvanelScript.chosen(),  // 'hans' or 'hant'
     core: null,                       // the module, once it has come
-    lists: null,                      // its lists, words, faces and pause
+    reader: null,                     // its {script, place} for the browser's language
+    lists: null,                      // its lists, words, faces and pause, once first needed
     answer: null,                     // its {reading, card} or {refusal} for the entries shown, or null
     invalid: [false, false, false, false],  // the pickers a refusal marked, until each holds an entry
     hourHint: null,                   // the span of the period picked
@@ -66,9 +67,16 @@
 
   const core = loadCore().then((loaded) => {
     state.core = loaded;
-    state.lists = loaded.lists();
+    state.reader = loaded.reader(OrvanelScript.language());
     return loaded;
   });
+
+  // Asked of the module once, at the first reading, card or spoken birth:
+  // nothing of them is needed to draw the page.
+  function lists() {
+    state.lists = state.lists || state.core.lists();
+    return state.lists;
+  }
 
   // An answer stands only beside the entries it answers.
   function withdraw() {
@@ -113,6 +121,7 @@
     // pickers while they hold the entries it gave.
     const answer = loaded.read(pickers.map((select) => select.value), { card: true, birth: state.filled });
     state.answer = answer;
+    lists();
     if (answer.refusal) {
       state.invalid[answer.refusal.list] = true;
       render();
@@ -131,7 +140,7 @@
 
   async function showCard(number) {
     const laid = OrvanelCard.inScript(state.answer.card, say);
-    const picture = await OrvanelCard.picture(laid, state.lists.faces[state.script === 'hant' ? 'traditional'
+    const picture = await OrvanelCard.picture(laid, lists().faces[state.script === 'hant' ? 'traditional'
                                                                                              : 'simplified']);
     if (number !== state.answerNumber) {
       URL.revokeObjectURL(picture.url);
@@ -153,35 +162,37 @@
     }
   }
 
-  // The conversion's line for what the form holds; spoken only as it changes.
+  // The conversion's line for what the form holds, spoken only as it changes;
+  // gives the birth as drawn.
   async function showBirth({ speak }) {
     const loaded = await core;
     const given = OrvanelBirth.given();
     const answer = loaded.birth(given.date, given.time, given);
-    state.birth = { given, answer, pressed: false };
+    const birth = { given, answer, pressed: false };
+    state.birth = birth;
     if (speak) {
       state.fillStatus = null;
     }
     render();
     if (speak) {
       if (answer.settled) {
-        speaker.later(() => say(answer.text), state.lists.speakingPause);
+        speaker.later(() => say(answer.text), lists().speakingPause);
       } else {
         speaker.cancel();
       }
     }
-    return answer;
+    return birth;
   }
 
   async function fillFromBirth(event) {
     event.preventDefault();
-    const given = OrvanelBirth.given();
-    const answer = await showBirth({ speak: true });
+    const birth = await showBirth({ speak: true });
+    const { answer } = birth;
     speaker.cancel();
     if (answer.entries === null) {
       const fields = OrvanelBirth.fields();
       // Pressed, an empty or unfinished field is refused as much as a wrong one.
-      state.birth.pressed = true;
+      birth.pressed = true;
       state.fillStatus = answer.text;
       render();
       speaker.said(say(answer.text));
@@ -199,7 +210,7 @@
       pickers[i].value = entry;
       state.invalid[i] = false;
     });
-    state.filled = given;
+    state.filled = birth.given;
     state.fillStatus = answer.filled;
     render();
     showHourSpan(false);
@@ -216,7 +227,7 @@
     if (asked === 'hans' || asked === 'hant' || !state.core) {
       return OrvanelScript.chosen();
     }
-    return state.core.reader(OrvanelScript.language()).script === 'traditional' ? 'hant' : 'hans';
+    return state.reader.script === 'traditional' ? 'hant' : 'hans';
   }
 
   // The other characters: the page's own words, then what the core said,
@@ -285,9 +296,9 @@
     }
     $('birth-form').addEventListener('submit', fillFromBirth);
 
-    const loaded = await core;
+    await core;
     // The birthplace a reader of the browser's language most likely means.
-    $('birth-place').value = String(loaded.reader(OrvanelScript.language()).place);
+    $('birth-place').value = String(state.reader.place);
     switchScript();
     await showBirth({ speak: false });
     document.documentElement.dataset.ready = 'true';

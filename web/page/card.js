@@ -143,5 +143,5 @@
              copy: Boolean(root.ClipboardItem && navigator.clipboard && navigator.clipboard.write) };
   }
 
-  root.OrvanelCard = { draw, inScript, picture, drawPart, share, save, copy, ways };
+  root.OrvanelCard = { inScript, picture, drawPart, share, save, copy, ways };
 })(typeof self !== 'undefined' ? self : globalThis);

@@ -12,8 +12,7 @@
     if (location.hash === '#hant' || location.hash === '#hans') {
       return location.hash.slice(1);
     }
-    const chinese = (navigator.languages || [navigator.language]).find((tag) => /^zh\b/i.test(tag));
-    return chinese && /^zh-(hant|tw|hk|mo)\b/i.test(chinese) ? 'hant' : 'hans';
+    return /^zh-(hant|tw|hk|mo)\b/i.test(language()) ? 'hant' : 'hans';
   }
 
   // The browser's first Chinese language, as the core reads a language tag.

@@ -56,8 +56,6 @@ std::vector<std::uint32_t> Put(const std::vector<std::string>& texts) {
     return lengths;
 }
 
-}  // namespace
-
 // The six choices from `from` on, each a small number written in digits.
 std::array<std::int32_t, 6> Numbers(const std::vector<std::string>& texts, std::size_t from) {
     std::array<std::int32_t, 6> numbers{};
@@ -66,6 +64,8 @@ std::array<std::int32_t, 6> Numbers(const std::vector<std::string>& texts, std::
     }
     return numbers;
 }
+
+}  // namespace
 
 int main() {
     std::ios::sync_with_stdio(false);
